@@ -1,0 +1,6 @@
+// gfxconvert: everything happens in ConverterMain.
+#include "platform/runtime.h"
+
+int main() {
+  return pf::run_program([] {});
+}

@@ -1,0 +1,74 @@
+// The headless backend: an offscreen software canvas, a virtual clock, scripted input
+// by frame, a sound log and screenshots. No display or audio device is touched.
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+#include "pixmap.h"
+
+namespace pf::headless {
+
+struct Mode { int width, height, depth, hz; };
+
+struct Config {
+  int clock_start = 1000000;                       // virtual milliseconds at start
+  int max_frames = 100000;                         // passing it throws pf::FrameLimit
+  std::vector<Mode> modes = {{800, 600, 32, 60}};  // what count/get_graphics_mode list
+  std::string out_dir = "headless-out";            // screenshots
+};
+
+// One frame's scripted events, applied when that frame begins (after the flip that
+// ended the previous frame). Frame 0 is applied at installation.
+class FrameEvents {
+ public:
+  FrameEvents& tap(int vk);             // press now, release on the next frame
+  FrameEvents& down(int vk);
+  FrameEvents& up(int vk);
+  FrameEvents& type(const std::u16string& text);  // typed characters (letters also tap their keys)
+  FrameEvents& move(int x, int y);
+  FrameEvents& click(int button);       // press now, release on the next frame
+  FrameEvents& press(int button);
+  FrameEvents& release(int button);
+  FrameEvents& focus(bool on);
+  FrameEvents& close();                 // a window-close request
+  FrameEvents& shot(const std::string& file);  // screenshot of this frame at its flip
+  struct Event { int kind; int a; int b; std::u16string text; std::string file; };
+  std::vector<Event> events;
+};
+
+class Script {
+ public:
+  FrameEvents& at(int frame);
+  std::map<int, FrameEvents> frames;
+};
+
+struct SoundEvent {
+  int frame;
+  int ms;
+  std::string what;    // "play", "stop", "volume", "rate"
+  std::string path;
+  double volume;
+  double rate;
+  bool loop;
+};
+
+// Installs the headless backend; start_graphics_driver then uses it.
+void install(const Config& cfg = {});
+void uninstall();
+bool installed();
+Script& script();
+int frame();                                   // frames flipped so far
+void on_flip(std::function<void(int frame)> fn);   // called at each flip, before the clock moves
+const std::vector<SoundEvent>& sound_log();
+void clear_sound_log();
+const std::vector<std::string>& load_log();    // every image/sound/font path loaded, in order
+PixmapRef canvas();                            // a copy of the canvas as RGBA8888
+bool save_screenshot(const std::string& path);
+void set_modes(const std::vector<Mode>& modes);
+void set_clock(int ms);
+
+// Runs the game binary's own script format (ZELVORA_SCRIPT) - see the README.
+bool load_script_file(const std::string& path, Config& cfg, std::string& error);
+
+}  // namespace pf::headless

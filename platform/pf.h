@@ -1,0 +1,16 @@
+// The whole platform layer, for code that uses most of it.
+#pragma once
+#include "audio.h"
+#include "collision.h"
+#include "data.h"
+#include "draw.h"
+#include "files.h"
+#include "font.h"
+#include "frame.h"
+#include "input.h"
+#include "list.h"
+#include "maths.h"
+#include "pixmap.h"
+#include "runtime.h"
+#include "text.h"
+#include "timebase.h"
