@@ -25,6 +25,20 @@ void note_load(const std::string& path, bool ok);
 // Sound log (headless): play, stop, volume and rate changes.
 void note_sound(const std::string& what, const std::string& path, double volume, double rate, bool loop);
 
+// Clock source: the headless backend installs its virtual clock here; without one the
+// real clock (core) is used by elapsed_millis and sleep_millis.
+struct ClockSource {
+  virtual ~ClockSource() = default;
+  virtual int now_ms() = 0;
+  virtual void sleep_ms(int ms) = 0;
+};
+void set_clock_source(ClockSource* source);   // null restores the real clock
+
+// Audio (mixer): advance every channel by `ms` when no device plays them (null sink,
+// headless), called by the frame service at each flip; and stop all sound at program end.
+void audio_advance(int ms);
+void audio_shutdown();
+
 // Writes "message" to standard error once per key.
 void warn_once(const std::string& key, const std::string& message);
 
