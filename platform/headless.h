@@ -11,15 +11,9 @@ namespace pf::headless {
 
 struct Mode { int width, height, depth, hz; };
 
-struct Config {
-  int clock_start = 1000000;                       // virtual milliseconds at start
-  int max_frames = 100000;                         // passing it throws pf::FrameLimit
-  std::vector<Mode> modes = {{800, 600, 32, 60}};  // what count/get_graphics_mode list
-  std::string out_dir = "headless-out";            // screenshots
-};
-
-// One frame's scripted events, applied when that frame begins (after the flip that
-// ended the previous frame). Frame 0 is applied at installation.
+// One frame's scripted events. Frame N is the drawing between flip N-1 and flip N: its
+// events become pending window messages once flip N-1 has returned (frame 0's at
+// installation) and are applied by the next input query. Screenshots are taken at flip N.
 class FrameEvents {
  public:
   FrameEvents& tap(int vk);             // press now, release on the next frame
@@ -41,6 +35,28 @@ class Script {
  public:
   FrameEvents& at(int frame);
   std::map<int, FrameEvents> frames;
+};
+
+// Events placed relative to the frame in which a file is first loaded ("load") or a sound
+// first starts ("play") once the anchors before it have fired: anchors fire one at a
+// time, in order, each once.
+struct Anchor {
+  std::string kind;    // "load" or "play"
+  std::string path;
+  Script events;       // frames counted from the anchor's frame
+};
+
+struct Config {
+  int clock_start = 1000000;                       // virtual milliseconds at start
+  int max_frames = 100000;                         // passing it throws pf::FrameLimit
+  std::vector<Mode> modes = {{800, 600, 32, 60}};  // what count/get_graphics_mode list
+  std::string out_dir = "headless-out";            // screenshots
+  Script script;                                   // events by frame, taken over by install
+  std::vector<Anchor> anchors;
+  std::string trace_path;                          // trace.txt; empty writes none
+  // The real program run from a script: passing max_frames ends the run with exit code 2
+  // (pf::ProgramEnded) and a message on standard error instead of pf::FrameLimit.
+  bool frame_limit_ends_program = false;
 };
 
 struct SoundEvent {
@@ -68,7 +84,10 @@ bool save_screenshot(const std::string& path);
 void set_modes(const std::vector<Mode>& modes);
 void set_clock(int ms);
 
-// Runs the game binary's own script format (ZELVORA_SCRIPT) - see the README.
+// The game binary's own script format (ZELVORA_SCRIPT) - see the README. Fills the
+// clock, frame limit, modes, script and anchors of `cfg`; on a fault returns false with
+// "line N: ..." in `error`.
+bool parse_script(const std::string& text, Config& cfg, std::string& error);
 bool load_script_file(const std::string& path, Config& cfg, std::string& error);
 
 }  // namespace pf::headless
