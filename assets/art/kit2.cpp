@@ -30,6 +30,13 @@ void word_picture(Canvas& c, std::string_view s, Rgb fill, Rgb fill2, double siz
   centred_word(c.cr(), c.width() / 2.0, h / 2.0, s, size, c.width() - 4, fill, fill2, ow);
 }
 
+void word_file(art::Out& out, std::string_view file, std::string_view s, int w, int h, Rgb fill,
+               Rgb fill2, double size) {
+  Canvas c(w, h);
+  word_picture(c, s, fill, fill2, size);
+  out.image(file, c);
+}
+
 void cloud(cairo_t* cr, double x, double y, double w, double h, uint32_t seed, bool outline) {
   Rng rng(seed);
   // A row of overlapping puffs over a flat-ish base, the middle ones tallest.

@@ -35,6 +35,9 @@ void centred_word(cairo_t* cr, double cx, double cy, std::string_view s, double 
                   Rgb outline_col = art::pal::outline);
 // A word picture: the lettering centred on the whole canvas.
 void word_picture(Canvas& c, std::string_view s, Rgb fill, Rgb fill2, double size = 0);
+// A word picture of w x h written to `file`.
+void word_file(art::Out& out, std::string_view file, std::string_view s, int w, int h, Rgb fill,
+               Rgb fill2, double size = 0);
 
 // A fluffy white cloud filling the box (x, y, w, h), soft grey-blue underside.
 void cloud(cairo_t* cr, double x, double y, double w, double h, uint32_t seed,

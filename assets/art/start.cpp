@@ -405,12 +405,6 @@ void start_picture(Out& out) {
   out.tiles("gfx/start/start_screen/start_screen", "png", c);
 }
 
-void word(Out& out, const char* file, const char* s, int w, int h, Rgb fill, Rgb fill2) {
-  Canvas c(w, h);
-  art2::word_picture(c, s, fill, fill2);
-  out.image(file, c);
-}
-
 void menu_buttons(Out& out) {
   struct Button {
     const char* file;
@@ -428,7 +422,7 @@ void menu_buttons(Out& out) {
       {"gfx/start/medium.png", "Medium"},
       {"gfx/start/hard.png", "Hard"},
   };
-  for (const Button& b : kButtons) word(out, b.file, b.text, 200, 44, pal::cream, pal::gold);
+  for (const Button& b : kButtons) art2::word_file(out, b.file, b.text, 200, 44, pal::cream, pal::gold);
 }
 
 void sky(Out& out) {
