@@ -35,12 +35,17 @@ double step_of(const Channel& c) {
 }
 
 // Moves a channel on by `by` source frames: a looping one wraps, another one ends.
+// Positions add up many inexact steps (a 16 ms flip is 705.6 output frames), so a
+// channel within a millionth of a frame of its end counts as there: a sound of one
+// second at rate 2 has ended after exactly 500 ms, however the time was cut.
 void move_on(Channel& c, double by) {
+  constexpr double kSlack = 1e-6;
   c.pos += by;
   const double frames = double(c.sound->frames);
-  if (c.pos < frames) return;
+  if (c.pos < frames - kSlack) return;
   if (c.sound->loop && frames > 0) {
     c.pos = std::fmod(c.pos, frames);
+    if (c.pos > frames - kSlack) c.pos = 0;
   } else {
     c.playing = false;
   }
@@ -64,7 +69,7 @@ void mix_channel(Channel& c, float* out, int frames) {
   }
   // Mono goes to both sides; with more than two channels the front left and right are
   // the first and third in Vorbis order.
-  const int right = s.channels == 1 ? 0 : s.channels == 2 ? 1 : 2;
+  const int r = s.channels == 1 ? 0 : s.channels == 2 ? 1 : 2;
   const double step = step_of(c);
   const double gain = c.volume;
   int16_t a[255], b[255];
@@ -80,9 +85,9 @@ void mix_channel(Channel& c, float* out, int frames) {
       std::copy(a, a + s.channels, b);
     }
     const double left = a[0] + (b[0] - a[0]) * frac;
-    const double rite = a[right] + (b[right] - a[right]) * frac;
+    const double right = a[r] + (b[r] - a[r]) * frac;
     out[2 * n] += float(left / 32768.0 * gain);
-    out[2 * n + 1] += float(rite / 32768.0 * gain);
+    out[2 * n + 1] += float(right / 32768.0 * gain);
     move_on(c, step);
   }
 }

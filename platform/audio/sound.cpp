@@ -124,7 +124,9 @@ SoundRef decode_sound(const Text& path, bool loop) {
 
 SoundRef load_sound(const Text& path, bool loop) {
   SoundRef sound = decode_sound(path, loop);
-  internal::note_load(text_to_utf8(path), sound != nullptr);
+  const std::string name = text_to_utf8(path);
+  internal::note_load(name, sound != nullptr);
+  if (!sound) internal::warn_once("load:" + name, "cannot load sound " + name);
   return sound;
 }
 
