@@ -88,8 +88,10 @@ bool ctrl_held(const internal::InputState& in) {
   return in.key_held[VK_LCONTROL] || in.key_held[VK_RCONTROL];
 }
 
-void apply(const FrameEvents::Event& e, internal::InputState& in) {
-  FrameEvents& next = g->script.at(g->frames + 1);
+// `frame` is the event's own frame: a tap's release belongs to the frame after it, even
+// when no query came in between and both arrive together, as queued messages would.
+void apply(const FrameEvents::Event& e, int frame, internal::InputState& in) {
+  FrameEvents& next = g->script.at(frame + 1);
   switch (e.kind) {
     case EV_TAP:
       in.key_event(e.a, true, false, ctrl_held(in));
@@ -207,7 +209,7 @@ class HeadlessBackend : public internal::Backend {
       size_t& done = g->applied[it->first];
       while (done < it->second.events.size()) {
         FrameEvents::Event e = it->second.events[done++];
-        apply(e, in);
+        apply(e, it->first, in);
       }
     }
   }

@@ -1,11 +1,205 @@
-// The SDL backend: a window (or desktop full screen, letterboxed) showing the 800 x 600
-// canvas texture, and SDL's events turned into input.
+// The SDL backend: a window (or desktop full screen, letterboxed) that shows the canvas
+// texture, and SDL's events turned into input. Full screen never switches the display's
+// mode: the canvas is scaled into the desktop, so every display can show 800 x 600.
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include "platform/backend/backend.h"
+#include "platform/backend_sdl/keymap.h"
+#include "platform/internal/hooks.h"
 
 namespace pf::internal {
+namespace {
 
-std::unique_ptr<Backend> make_sdl_backend() { return nullptr; }
+class SdlBackend : public Backend {
+ public:
+  SdlBackend() {
+    // Pointer warping, which the game relies on, is refused on native Wayland; the X
+    // server of the same desktop allows it.
+    if (std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
+      SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+      video_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+      SDL_SetHint(SDL_HINT_VIDEODRIVER, nullptr);
+    }
+    if (!video_) video_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!video_) {
+      video_error_ = SDL_GetError();
+      return;
+    }
+    SDL_StartTextInput();
+    int n = SDL_GetNumDisplayModes(0);
+    for (int i = 0; i < n; ++i) {
+      SDL_DisplayMode m;
+      if (SDL_GetDisplayMode(0, i, &m) != 0) continue;
+      modes_.push_back({m.w, m.h, static_cast<int>(SDL_BYTESPERPIXEL(m.format)) * 8, m.refresh_rate});
+    }
+  }
+
+  ~SdlBackend() override {
+    close();
+    if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  bool headless() const override { return false; }
+
+  std::vector<DisplayMode> modes() override {
+    // The desktop shows 800 x 600 scaled whatever its own modes are.
+    std::vector<DisplayMode> out = modes_;
+    out.push_back({800, 600, 32, 60});
+    return out;
+  }
+
+  bool open(int width, int height, bool fullscreen, int) override {
+    close();
+    if (!video_) {
+      warn_once("sdl-video", "cannot open graphics: " + video_error_);
+      return false;
+    }
+    width_ = width;
+    height_ = height;
+    Uint32 flags = SDL_WINDOW_SHOWN | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!window_) {
+      warn_once("sdl-window", std::string("cannot open a window: ") + SDL_GetError());
+      return false;
+    }
+    const char* forced = std::getenv("ZELVORA_RENDERER");
+    bool software_only = forced && std::strcmp(forced, "software") == 0;
+    if (!software_only) make_renderer(SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!canvas_) make_renderer(SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!canvas_) {
+      warn_once("sdl-renderer", std::string("cannot draw into the window: ") + SDL_GetError());
+      close();
+      return false;
+    }
+    if (fullscreen) {
+      SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeLinear);
+      // Present on the vertical blank only when the display really runs at 60 Hz.
+      SDL_DisplayMode dm;
+      int display = SDL_GetWindowDisplayIndex(window_);
+      if (SDL_GetDesktopDisplayMode(display < 0 ? 0 : display, &dm) == 0 && dm.refresh_rate >= 59 &&
+          dm.refresh_rate <= 61) {
+        vsync_ = SDL_RenderSetVSync(renderer_, 1) == 0;
+      }
+    }
+    SDL_SetRenderTarget(renderer_, canvas_);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_ShowCursor(cursor_shown_ ? SDL_ENABLE : SDL_DISABLE);
+    SDL_RaiseWindow(window_);
+    SDL_PumpEvents();
+    return true;
+  }
+
+  void close() override {
+    if (canvas_) SDL_DestroyTexture(canvas_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    canvas_ = nullptr;
+    renderer_ = nullptr;
+    window_ = nullptr;
+    vsync_ = false;
+  }
+
+  SDL_Renderer* renderer() override { return renderer_; }
+  bool vsync_active() override { return vsync_; }
+
+  void present() override {
+    if (!renderer_) return;
+    Uint8 r, g, b, a;
+    SDL_BlendMode blend;
+    SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
+    SDL_GetRenderDrawBlendMode(renderer_, &blend);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    Letterbox lb = letterbox(ow, oh, width_, height_);
+    SDL_FRect dst = {float(lb.x), float(lb.y), float(width_ * lb.scale), float(height_ * lb.scale)};
+    SDL_RenderCopyF(renderer_, canvas_, nullptr, &dst);
+    SDL_RenderPresent(renderer_);
+    SDL_SetRenderTarget(renderer_, canvas_);
+    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+    SDL_SetRenderDrawBlendMode(renderer_, blend);
+  }
+
+  void keep_alive() override {
+    if (video_) SDL_PumpEvents();
+  }
+
+  void pump(InputState& in) override {
+    if (!video_) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      switch (e.type) {
+        case SDL_QUIT: in.close_request = true; break;
+        case SDL_WINDOWEVENT:
+          if (e.window.event == SDL_WINDOWEVENT_CLOSE) in.close_request = true;
+          if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+            in.suspended = true;
+          }
+          if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) in.suspended = false;
+          break;
+        default: {
+          int ww = width_, wh = height_;
+          if (window_) SDL_GetWindowSize(window_, &ww, &wh);
+          input_.apply(e, in, ww, wh, width_, height_);
+          break;
+        }
+      }
+    }
+  }
+
+  void warp_mouse(int x, int y) override {
+    if (!window_) return;
+    int ww, wh;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    Letterbox lb = letterbox(ww, wh, width_, height_);
+    SDL_WarpMouseInWindow(window_, int(lb.x + (x + 0.5) * lb.scale), int(lb.y + (y + 0.5) * lb.scale));
+  }
+
+  void show_cursor(bool shown) override {
+    cursor_shown_ = shown;
+    if (video_) SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+  }
+
+  void set_title(const std::string& utf8) override {
+    title_ = utf8;
+    if (window_) SDL_SetWindowTitle(window_, utf8.c_str());
+  }
+
+ private:
+  void make_renderer(Uint32 flags) {
+    renderer_ = SDL_CreateRenderer(window_, -1, flags);
+    if (renderer_) {
+      canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+    }
+    if (!canvas_ && renderer_) {
+      SDL_DestroyRenderer(renderer_);
+      renderer_ = nullptr;
+    }
+  }
+
+  bool video_ = false;
+  std::string video_error_;
+  std::vector<DisplayMode> modes_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* canvas_ = nullptr;
+  int width_ = 800;
+  int height_ = 600;
+  bool vsync_ = false;
+  bool cursor_shown_ = true;
+  std::string title_;
+  EventTranslator input_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> make_sdl_backend() { return std::make_unique<SdlBackend>(); }
 
 }  // namespace pf::internal
