@@ -1,42 +1,53 @@
 // Drawing images and rectangles into the canvas under the current state.
 #include <SDL.h>
+#include <algorithm>
 #include <cmath>
 #include "platform/gfx/gfx_internal.h"
 #include "platform/internal/hooks.h"
 
 namespace pf::gfx {
 
-// How the current blend mode draws: which texture variant, the alpha to modulate with,
-// and SDL's blend mode. False when nothing would be drawn.
+// How the current blend mode draws: which texture variant, the colour and alpha to
+// modulate with, and SDL's blend mode. False when nothing would be drawn.
 struct BlendSetup {
-  int variant;        // -1 the texture as loaded, else a binarised copy (see Picture)
-  Uint8 alpha;
+  int variant;
+  Uint8 r, g, b, alpha;
   SDL_BlendMode mode;
 };
 
 static bool blend_setup(BlendSetup& out) {
   const DrawState& s = state();
+  Uint8 alpha = Uint8(std::lround(s.alpha * 255.0));
+  out = {Picture::kAsLoaded, Uint8(s.r), Uint8(s.g), Uint8(s.b), alpha, SDL_BLENDMODE_BLEND};
   switch (s.blend) {
     case BLEND_MASK: {
-      // Alpha test: a texel shows where texel alpha x drawing alpha >= 0.5.
+      // Alpha test: a texel shows, opaque, where texel alpha x drawing alpha >= 0.5.
       if (s.alpha <= 0.0) return false;
       double threshold = std::ceil(127.5 / s.alpha);
       if (threshold > 255.0) return false;
-      out = {int(threshold), 255, SDL_BLENDMODE_BLEND};
+      out.variant = int(threshold);
+      out.alpha = 255;
       return true;
     }
     case BLEND_SOLID:
-      out = {0, 255, SDL_BLENDMODE_NONE};
+      out.variant = Picture::kOpaque;
+      out.alpha = 255;
+      out.mode = SDL_BLENDMODE_NONE;
       return true;
     case BLEND_LIGHT:
-      out = {-1, Uint8(std::lround(s.alpha * 255.0)), SDL_BLENDMODE_ADD};
-      return out.alpha > 0;
+      out.mode = SDL_BLENDMODE_ADD;
+      return alpha > 0;
     case BLEND_SHADE:
-      out = {-1, Uint8(std::lround(s.alpha * 255.0)), SDL_BLENDMODE_MUL};
-      return out.alpha > 0;
+      // SDL multiplies by the colour as it stands and keeps (1 - alpha) of the
+      // background: premultiplied colours make a transparent or faded texel darken less.
+      out.variant = Picture::kPremultiplied;
+      out.r = Uint8(std::lround(s.r * s.alpha));
+      out.g = Uint8(std::lround(s.g * s.alpha));
+      out.b = Uint8(std::lround(s.b * s.alpha));
+      out.mode = SDL_BLENDMODE_MUL;
+      return alpha > 0;
     default:
-      out = {-1, Uint8(std::lround(s.alpha * 255.0)), SDL_BLENDMODE_BLEND};
-      return out.alpha > 0;
+      return alpha > 0;
   }
 }
 
@@ -54,7 +65,7 @@ void draw_picture(Picture& pic, double w, double h, double hx, double hy, double
   SDL_FRect dst{float(x - cx), float(y - cy), float(w * ax), float(h * ay)};
   SDL_FPoint pivot{float(cx), float(cy)};
   int flip = (s.sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (s.sy < 0 ? SDL_FLIP_VERTICAL : 0);
-  SDL_SetTextureColorMod(tex, Uint8(s.r), Uint8(s.g), Uint8(s.b));
+  SDL_SetTextureColorMod(tex, blend.r, blend.g, blend.b);
   SDL_SetTextureAlphaMod(tex, blend.alpha);
   SDL_SetTextureBlendMode(tex, blend.mode);
   SDL_RenderCopyExF(ren, tex, nullptr, &dst, s.rotation, &pivot, SDL_RendererFlip(flip));
@@ -73,27 +84,18 @@ void draw_image(const ImageRef& img, double x, double y, int frame) {
 }
 
 void draw_rect(double x, double y, double w, double h) {
-  SDL_Renderer* ren = internal::canvas_renderer();
-  const gfx::DrawState& s = gfx::state();
-  if (!ren || w == 0.0 || h == 0.0 || s.sx == 0.0 || s.sy == 0.0) return;
-  gfx::BlendSetup blend;   // under the mask blend: drawn opaque when alpha >= 0.5
-  if (!gfx::blend_setup(blend)) return;
-  // Corners relative to (x, y); a negative size extends left or up. Rotation and scale
-  // act about (x, y), as for an image whose handle is its top-left corner.
-  double u[4] = {std::fmin(0.0, w), std::fmax(0.0, w), std::fmax(0.0, w), std::fmin(0.0, w)};
-  double v[4] = {std::fmin(0.0, h), std::fmin(0.0, h), std::fmax(0.0, h), std::fmax(0.0, h)};
-  double sn, cs;
-  gfx::sin_cos_deg(s.rotation, sn, cs);
-  SDL_Vertex vert[4];
-  for (int i = 0; i < 4; ++i) {
-    double lx = u[i] * s.sx, ly = v[i] * s.sy;
-    vert[i].position = {float(x + cs * lx - sn * ly), float(y + sn * lx + cs * ly)};
-    vert[i].color = {Uint8(s.r), Uint8(s.g), Uint8(s.b), blend.alpha};
-    vert[i].tex_coord = {0.0f, 0.0f};
-  }
-  static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_SetRenderDrawBlendMode(ren, blend.mode);
-  SDL_RenderGeometry(ren, nullptr, vert, 4, kIndices, 6);
+  // One white texel stretched over the rectangle: the same path as images, so every
+  // blend mode and the transform apply alike. (The software renderer turns untextured
+  // axis-aligned geometry into plain fills that lose the light and shade modes.)
+  static gfx::Picture* white = [] {
+    PixmapRef pm = create_pixmap(1, 1, PF_RGBA8888, 4);
+    std::fill(pm->pixels.begin(), pm->pixels.end(), uint8_t(255));
+    return new gfx::Picture(pm, false);
+  }();
+  if (w == 0.0 || h == 0.0) return;
+  // (x, y) is a corner; a negative size extends left or up from it, and rotation and
+  // scale act about it.
+  gfx::draw_picture(*white, std::abs(w), std::abs(h), w < 0 ? -w : 0.0, h < 0 ? -h : 0.0, x, y);
 }
 
 }  // namespace pf

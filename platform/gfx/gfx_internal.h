@@ -38,8 +38,11 @@ class Picture {
   const PixmapRef& pixels() const { return rgba_; }
   int width() const { return rgba_->width; }
   int height() const { return rgba_->height; }
-  // The texture as loaded (variant < 0), or a copy whose alpha is 255 where the texel's
-  // alpha is at least `variant` and 0 elsewhere (variant 0: everything opaque).
+  // Texture variants: as loaded; every texel opaque; colours premultiplied by alpha;
+  // or, for 1..255, alpha binarised: 255 where the texel's alpha is at least that, else 0.
+  static constexpr int kAsLoaded = -1;
+  static constexpr int kOpaque = 0;
+  static constexpr int kPremultiplied = 256;
   SDL_Texture* texture(SDL_Renderer* renderer, int variant);
   void forget();
 

@@ -147,13 +147,13 @@ ImageRef build_image(const PixmapRef& src, int cellW, int cellH, int first, int 
   return img;
 }
 
-// A whole picture when cellW is 0, else cells of cellW x cellH.
-ImageRef load_cells(const Text& path, int cellW, int cellH, int first, int count, int flags) {
+// The whole picture as one cell, or cells of cellW x cellH.
+ImageRef load_cells(const Text& path, bool whole, int cellW, int cellH, int first, int count, int flags) {
   std::string name = text_to_utf8(path);
   PixmapRef pm = load_pixmap(path);
   ImageRef img;
   if (pm && pm->width > 0 && pm->height > 0) {
-    if (cellW == 0) img = build_image(pm, pm->width, pm->height, 0, 1, flags, name);
+    if (whole) img = build_image(pm, pm->width, pm->height, 0, 1, flags, name);
     else if (cellW > 0 && cellH > 0 && count > 0 && first >= 0) img = build_image(pm, cellW, cellH, first, count, flags, name);
   }
   internal::note_load(name, img != nullptr);
@@ -175,11 +175,11 @@ int mip_level(double sx, double sy, int count) {
 namespace pf {
 
 ImageRef load_image(const Text& path, int flags) {
-  return gfx::load_cells(path, 0, 0, 0, 1, flags);
+  return gfx::load_cells(path, true, 0, 0, 0, 1, flags);
 }
 
 ImageRef load_anim_image(const Text& path, int cellW, int cellH, int first, int count, int flags) {
-  return gfx::load_cells(path, cellW, cellH, first, count, flags);
+  return gfx::load_cells(path, false, cellW, cellH, first, count, flags);
 }
 
 ImageRef create_image_from_pixmap(const PixmapRef& pm, int flags) {

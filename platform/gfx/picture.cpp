@@ -30,12 +30,18 @@ SDL_Texture* make_texture(SDL_Renderer* ren, const Pixmap& pm, bool linear) {
   return tex;
 }
 
-// A copy whose alpha is 255 where alpha >= threshold and 0 elsewhere.
-Pixmap binarised(const Pixmap& src, int threshold) {
+// The pixels a texture variant is made from (see Picture).
+Pixmap variant_pixels(const Pixmap& src, int variant) {
   Pixmap out = src;
   for (int y = 0; y < out.height; ++y) {
     uint8_t* p = out.pixels.data() + size_t(y) * out.pitch;
-    for (int x = 0; x < out.width; ++x, p += 4) p[3] = p[3] >= threshold ? 255 : 0;
+    for (int x = 0; x < out.width; ++x, p += 4) {
+      if (variant == Picture::kPremultiplied) {
+        for (int c = 0; c < 3; ++c) p[c] = uint8_t((p[c] * p[3] + 127) / 255);
+      } else {
+        p[3] = p[3] >= variant ? 255 : 0;
+      }
+    }
   }
   return out;
 }
@@ -70,14 +76,14 @@ SDL_Texture* Picture::texture(SDL_Renderer* ren, int variant) {
   for (const auto& c : cached_) {
     if (c.variant == variant) return c.texture;
   }
-  SDL_Texture* tex = variant < 0 ? make_texture(ren, *rgba_, linear_)
-                                 : make_texture(ren, binarised(*rgba_, variant), linear_);
+  SDL_Texture* tex = variant == kAsLoaded ? make_texture(ren, *rgba_, linear_)
+                                          : make_texture(ren, variant_pixels(*rgba_, variant), linear_);
   if (!tex) return nullptr;
   // A fade under the mask blend asks for a new threshold each frame: keep only the two
   // latest binarised copies.
-  if (variant >= 0 && std::count_if(cached_.begin(), cached_.end(),
-                                    [](const Cached& c) { return c.variant >= 0; }) >= 2) {
-    auto oldest = std::find_if(cached_.begin(), cached_.end(), [](const Cached& c) { return c.variant >= 0; });
+  auto binarised = [](const Cached& c) { return c.variant > kOpaque && c.variant < kPremultiplied; };
+  if (binarised({variant, nullptr}) && std::count_if(cached_.begin(), cached_.end(), binarised) >= 2) {
+    auto oldest = std::find_if(cached_.begin(), cached_.end(), binarised);
     SDL_DestroyTexture(oldest->texture);
     cached_.erase(oldest);
   }
