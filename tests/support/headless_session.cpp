@@ -28,6 +28,8 @@ HeadlessSession::HeadlessSession(pf::headless::Config cfg, bool open_graphics) {
   // same process change to their own folder themselves.
   setenv("ZELVORA_ROOT", folder_.c_str(), 1);
   unsetenv("ZELVORA_SCRIPT");
+  // Relative paths of the configuration (screenshots, trace) land in the folder too.
+  if (chdir(folder_.c_str()) != 0) throw std::runtime_error("cannot enter " + folder_);
   pf::headless::install(cfg);
   pf::start_runtime();
   if (chdir(folder_.c_str()) != 0) throw std::runtime_error("cannot enter " + folder_);
