@@ -96,7 +96,6 @@ SoundRef decode_sound(const Text& path, bool loop) {
   const int frame_bytes = 2 * sound->channels;
 
   if (double(total) <= audio::kDecodeAllSeconds * sound->rate) {
-    sound->pcm.reserve(size_t(total) * size_t(sound->channels));
     std::vector<int16_t> chunk(4096 * size_t(sound->channels));
     for (;;) {
       long n = read_pcm(vf, chunk.data(), int(chunk.size() * 2));
