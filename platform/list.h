@@ -17,6 +17,7 @@ class List {
     std::shared_ptr<Node> next;
     Node* prev = nullptr;
     bool linked = false;
+    unsigned long long seq = 0;   // grows along the ring: appended nodes get ever larger numbers
   };
   using NodeRef = std::shared_ptr<Node>;
 
@@ -37,6 +38,7 @@ class List {
     n->prev = last;
     n->next = head_;
     n->linked = true;
+    n->seq = next_seq_++;
     last->next = n;
     head_->prev = n.get();
     ++count_;
@@ -67,13 +69,23 @@ class List {
     return n->value;
   }
 
-  // Stable sort; less(a, b) true when a must come before b.
+  // Stable sort; less(a, b) true when a must come before b. The nodes themselves are
+  // relinked, so a walk standing on one goes on from its new place.
   void sort(const std::function<bool(const T&, const T&)>& less) {
-    std::vector<T> items;
-    for (const T& v : *this) items.push_back(v);
-    std::stable_sort(items.begin(), items.end(), less);
-    clear();
-    for (const T& v : items) add_last(v);
+    std::vector<NodeRef> nodes;
+    nodes.reserve(size_t(count_));
+    for (Node* n = head_->next.get(); n != head_.get(); n = n->next.get()) nodes.push_back(n->prev->next);
+    std::stable_sort(nodes.begin(), nodes.end(),
+                     [&](const NodeRef& a, const NodeRef& b) { return less(a->value, b->value); });
+    Node* prev = head_.get();
+    for (const NodeRef& n : nodes) {
+      prev->next = n;
+      n->prev = prev;
+      n->seq = next_seq_++;
+      prev = n.get();
+    }
+    prev->next = head_;
+    head_->prev = prev;
   }
 
   class iterator {
@@ -82,8 +94,21 @@ class List {
     T& operator*() const { return n_->value; }
     T* operator->() const { return &n_->value; }
     iterator& operator++() {
+      if (n_->linked) {   // a linked node's successor is linked (or the head)
+        n_ = n_->next;
+        return *this;
+      }
+      // The visited node was removed: follow the successors it had, skipping removed ones.
+      const unsigned long long visited = n_->seq;
       n_ = n_->next;
       skip();
+      if (n_.get() == head_) {
+        // The chain ended at the tail as it was then; elements appended since then are
+        // still to come. They are the linked nodes numbered after the visited one.
+        Node* first = nullptr;
+        for (Node* p = head_->prev; p != head_ && p->seq > visited; p = p->prev) first = p;
+        if (first) n_ = first->prev->next;
+      }
       return *this;
     }
     bool operator==(const iterator& o) const { return n_.get() == o.n_.get(); }
@@ -116,6 +141,7 @@ class List {
   }
   NodeRef head_;
   int count_;
+  unsigned long long next_seq_ = 1;
 };
 
 // The spec's free-function names over List.

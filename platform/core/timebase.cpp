@@ -80,7 +80,7 @@ TimerRef create_timer(int hz) {
   if (hz <= 0) return nullptr;
   auto t = std::make_shared<Timer>();
   t->period_ms = std::max(1, 1000 / hz);
-  t->next_due = elapsed_millis() + t->period_ms;
+  t->next_due = static_cast<int>(static_cast<uint32_t>(elapsed_millis()) + uint32_t(t->period_ms));
   std::lock_guard<std::mutex> lock(timersMutex);
   live_timers().push_back(t);
   return t;
