@@ -17,7 +17,7 @@ class Stream {
   virtual int seek(int64_t pos) = 0;
   virtual int64_t pos() = 0;
   virtual int64_t size() = 0;
-  virtual bool eof() = 0;        // true once a read hit the end
+  virtual bool eof() = 0;        // true once the position reached the end (or a read hit it)
   virtual void close() = 0;      // closing twice does nothing
   virtual bool failed() { return false; }  // a write or flush went wrong
 };
