@@ -64,8 +64,8 @@ bool read_all(const Text& path, std::vector<unsigned char>& bytes) {
   return !bytes.empty();
 }
 
-// Reads whole frames; false at the end of the data or on a damaged stream. A hole (lost
-// pages) is skipped, as a player would.
+// Reads whole frames into `out`: the bytes read, 0 at the end of the data, negative on a
+// damaged stream. A hole (lost pages) is skipped, as a player would.
 long read_pcm(OggVorbis_File& vf, int16_t* out, int max_bytes) {
   for (;;) {
     int link = 0;
