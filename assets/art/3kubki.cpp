@@ -148,7 +148,7 @@ void price_tags(Out& out) {
 void dialog(Out& out) {
   {
     Canvas c(528, 224);
-    art2::board(c.cr(), 2, 2, 524, 220, 22, 33);
+    art2::board(c.cr(), 2, 2, 524, 220, 22, 33, rgb8(92, 56, 32), pal::straw);
     out.image("gfx/3kubki/ramka.png", c);
   }
   struct Button {

@@ -209,15 +209,16 @@ void planks(cairo_t* cr, double x, double y, double w, double h, double plank_h,
   cairo_restore(cr);
 }
 
-void board(cairo_t* cr, double x, double y, double w, double h, double r, uint32_t seed) {
+void board(cairo_t* cr, double x, double y, double w, double h, double r, uint32_t seed,
+           Rgb inner, Rgb frame) {
   art::round_rect(cr, x, y, w, h, r);
-  art::fill_outline(cr, pal::wood_dark, 3);
+  art::shade_outline(cr, frame, x, y, w, h, 3);
   double m = std::min(12.0, std::min(w, h) * 0.08);
   cairo_save(cr);
   art::round_rect(cr, x + m, y + m, w - 2 * m, h - 2 * m, std::max(2.0, r - m));
   cairo_clip_preserve(cr);
   cairo_new_path(cr);
-  planks(cr, x + m, y + m, w - 2 * m, h - 2 * m, 26, pal::wood, seed);
+  planks(cr, x + m, y + m, w - 2 * m, h - 2 * m, 26, inner, seed);
   cairo_restore(cr);
   art::round_rect(cr, x + m, y + m, w - 2 * m, h - 2 * m, std::max(2.0, r - m));
   set(cr, pal::outline);

@@ -60,7 +60,8 @@ void planks(cairo_t* cr, double x, double y, double w, double h, double plank_h,
             uint32_t seed);
 
 // A rounded wooden board with a darker frame, as behind menus and dialogs.
-void board(cairo_t* cr, double x, double y, double w, double h, double r, uint32_t seed);
+void board(cairo_t* cr, double x, double y, double w, double h, double r, uint32_t seed,
+           Rgb inner = art::pal::wood, Rgb frame = art::pal::wood_dark);
 
 // A five-pointed star path.
 void star_path(cairo_t* cr, double cx, double cy, double r_out, double r_in, double turn = 0);
