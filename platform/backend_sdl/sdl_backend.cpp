@@ -29,6 +29,14 @@ class SdlBackend : public Backend {
       video_error_ = SDL_GetError();
       return;
     }
+    // SDL falls back to an invisible window when there is no display at all; a game
+    // nobody can see or play is no window, unless that driver was asked for.
+    if (std::strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0 && !std::getenv("SDL_VIDEODRIVER")) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      video_ = false;
+      video_error_ = "no display";
+      return;
+    }
     SDL_StartTextInput();
     int n = SDL_GetNumDisplayModes(0);
     for (int i = 0; i < n; ++i) {
