@@ -294,8 +294,7 @@ void draw_boy(cairo_t* cr, const Pose& p, Layer layer) {
     shade_outline(cr, kBoot, ankle.x + 6 * dir - 12, foot.y - 10, 24, 13);
   }
   draw_torso(cr, p, lean, torso);
-  draw_head(cr, p);
-  // Arms: sleeves from the shoulders to the basket's grips.
+  // Arms (behind the head, so a raised arm never hides the face): sleeves from the shoulders to the basket's grips.
   V shoulder = p.hip + up * torso;
   for (int s : {-1, 1}) {
     V sh = shoulder + right * (s * 17.0) + up * -4.0;
@@ -306,6 +305,7 @@ void draw_boy(cairo_t* cr, const Pose& p, Layer layer) {
     if (score(alt) > score(elbow)) elbow = alt;
     limb(cr, sh, elbow, g, 11, kShirt);
   }
+  draw_head(cr, p);
   basket_back(cr, p.basket);
   basket_front(cr, p.basket);
   draw_hands(cr, p);
