@@ -1,0 +1,214 @@
+// The real gfxconvert over temporary gfx/ trees: what it converts, what it reports in
+// its labels (printed with GFXCONVERT_LOG=1), and how it ends.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "convert/jp2_fixture.h"
+
+namespace fs = std::filesystem;
+using fixture::Component;
+using fixture::Container;
+using fixture::Picture;
+
+namespace {
+
+const char* const kHeading = "Converting graphics - please wait";
+
+// A small RGB picture whose first pixel is (seed, seed + 1, seed + 2).
+Picture Rgb(int seed) {
+  Picture p;
+  p.x1 = 20;
+  p.y1 = 12;
+  p.colourSpace = 1;
+  p.comps = {Component{}, Component{}, Component{}};
+  p.sample = [seed](int c, int i, int j) { return (seed + c + i * 3 + j * 5) & 255; };
+  return p;
+}
+
+void WriteRgb(const fs::path& path, int seed) {
+  fs::create_directories(path.parent_path());
+  std::string error;
+  ASSERT_TRUE(fixture::WriteJp2(Rgb(seed), path, &error)) << error;
+}
+
+// The PNG holds the picture made from `seed`.
+void ExpectPicture(const fs::path& png, int seed) {
+  const fixture::PngPixels px = fixture::ReadPng(png);
+  ASSERT_TRUE(px.ok) << png;
+  EXPECT_EQ(px.width, 20);
+  EXPECT_EQ(px.channels, 3);
+  EXPECT_EQ(px.at(0, 0, 0), seed & 255) << png;
+  EXPECT_EQ(px.at(4, 2, 2), (seed + 2 + 12 + 10) & 255) << png;
+}
+
+std::string FileLine(const std::string& path, bool ok) {
+  return "Processing file: " + path + (ok ? "    completed" : "    failed");
+}
+
+TEST(Converter, WalksTheTreeAndReportsEachFileOnce) {
+  fixture::TempDir dir;
+  const fs::path gfx = dir.path() / "gfx";
+  WriteRgb(gfx / "a.jp2", 10);
+  WriteRgb(gfx / "b.JP2", 20);                // upper case: not converted
+  WriteRgb(gfx / "x.jp2" / "c.jp2", 30);      // a folder named like a file is walked
+  WriteRgb(gfx / "sub" / "deep" / "d.jp2", 40);
+  WriteRgb(gfx / ".jp2", 50);                 // the whole name is the extension
+  WriteRgb(gfx / "o.jp2", 60);
+  fixture::WriteBytes(gfx / "o.png", {'o', 'l', 'd'});   // overwritten
+  WriteRgb(gfx / "u.jp2", 70);
+  fs::create_directories(gfx / "u.png");     // the output cannot be written
+  fs::create_symlink("missing-target.jp2", gfx / "gone.jp2");   // cannot be opened
+  fs::create_directories(gfx / "loop");
+  fs::create_directory_symlink("..", gfx / "loop" / "up");     // a link back up the tree
+  fixture::WriteBytes(gfx / "notes.txt", {'x'});
+
+  struct Expect {
+    const char* input;      // under gfx/
+    const char* output;     // "" when no PNG may appear
+    bool ok;
+    int seed;
+  };
+  const Expect expect[] = {
+      {"a.jp2", "a.png", true, 10},
+      {"x.jp2/c.jp2", "x.jp2/c.png", true, 30},
+      {"sub/deep/d.jp2", "sub/deep/d.png", true, 40},
+      {".jp2", ".png", true, 50},
+      {"o.jp2", "o.png", true, 60},
+      {"u.jp2", "", false, 0},
+      {"gone.jp2", "", false, 0},
+  };
+
+  for (bool video : {false, true}) {
+    SCOPED_TRACE(video ? "window on SDL's dummy video driver" : "no display");
+    for (const Expect& e : expect)
+      if (*e.output) fs::remove(gfx / e.output);
+    fixture::WriteBytes(gfx / "o.png", {'o', 'l', 'd'});
+    const fixture::RunResult r = fixture::RunConverter(dir.path(), video);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    // The platform may warn about the file it could not load; nothing else is said.
+    for (const std::string& line : fixture::Lines(r.err)) EXPECT_NE(line.find("gone.jp2"), std::string::npos) << line;
+
+    const std::vector<std::string> lines = fixture::Lines(r.out);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], kHeading);
+    EXPECT_EQ(lines[1], "Processing file: ");
+    EXPECT_EQ(lines[2], "Completed: ");
+    std::map<std::string, int> seen;
+    int count = 0;
+    for (size_t i = 3; i + 1 < lines.size(); i += 2) {
+      ++seen[lines[i]];
+      EXPECT_EQ(lines[i + 1], "Completed: " + std::to_string(++count));
+    }
+    EXPECT_EQ(lines.size(), 3 + 2 * std::size(expect));
+    for (const Expect& e : expect) {
+      SCOPED_TRACE(e.input);
+      EXPECT_EQ(seen[FileLine(std::string("gfx/") + e.input, e.ok)], 1);
+      if (*e.output) ExpectPicture(gfx / e.output, e.seed);
+    }
+    EXPECT_FALSE(fs::exists(gfx / "b.png"));
+    EXPECT_FALSE(fs::exists(gfx / "x.png"));
+    EXPECT_FALSE(fs::exists(gfx / "notes.png"));
+    EXPECT_TRUE(fs::is_directory(gfx / "u.png"));
+    EXPECT_TRUE(fs::exists(gfx / "a.jp2"));   // the input stays
+  }
+}
+
+TEST(Converter, PngDataUnderAJp2NameIsConverted) {
+  fixture::TempDir dir;
+  const fs::path gfx = dir.path() / "gfx";
+  WriteRgb(gfx / "first" / "p.jp2", 90);
+  fixture::RunResult r = fixture::RunConverter(dir.path());
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  fs::rename(gfx / "first" / "p.png", gfx / "q.jp2");
+  fs::remove_all(gfx / "first");
+  r = fixture::RunConverter(dir.path());
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  ExpectPicture(gfx / "q.png", 90);
+  EXPECT_EQ(fixture::Lines(r.out).back(), "Completed: 1");
+}
+
+// Level 0 stores the rows without compression: the file is larger than its pixels.
+TEST(Converter, WritesStoredPng) {
+  fixture::TempDir dir;
+  const fs::path gfx = dir.path() / "gfx";
+  Picture flat = Rgb(0);
+  flat.x1 = 64;
+  flat.y1 = 64;
+  flat.sample = [](int, int, int) { return 7; };
+  fs::create_directories(gfx);
+  ASSERT_TRUE(fixture::WriteJp2(flat, gfx / "flat.jp2"));
+  const fixture::RunResult r = fixture::RunConverter(dir.path());
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_GT(fs::file_size(gfx / "flat.png"), 64u * 64u * 3u);
+}
+
+TEST(Converter, EndsWithARuntimeErrorKeepingWhatItWrote) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<const char*, int>> good;   // path under gfx/, seed
+    const char* undecodable;                         // "" for none
+    bool makeGfx;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"no gfx folder", {}, "", false, "failed to read current directory\n"},
+      {"undecodable file", {{"a.jp2", 1}, {"m/b.jp2", 2}, {"z.jp2", 3}}, "m/bad.jp2", true,
+       "jas_image_decode failed\n"},
+      {"empty file", {{"a.jp2", 4}}, "empty.jp2", true, "jas_image_decode failed\n"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    fixture::TempDir dir;
+    const fs::path gfx = dir.path() / "gfx";
+    if (k.makeGfx) fs::create_directories(gfx);
+    for (const auto& [path, seed] : k.good) WriteRgb(gfx / path, seed);
+    if (*k.undecodable) {
+      fs::create_directories((gfx / k.undecodable).parent_path());
+      std::vector<uint8_t> bytes;
+      if (std::string(k.name) != "empty file") bytes = {'n', 'o', 't', ' ', 'j', 'p', '2'};
+      fixture::WriteBytes(gfx / k.undecodable, bytes);
+    }
+    const fixture::RunResult r = fixture::RunConverter(dir.path());
+    EXPECT_EQ(r.exitCode, 255);
+    EXPECT_EQ(r.err, k.message);
+    const std::string out = r.out;
+    // Whatever was reported converted before the error is still there, and intact.
+    for (const auto& [path, seed] : k.good) {
+      const bool reported = out.find(FileLine(std::string("gfx/") + path, true)) != std::string::npos;
+      fs::path png = gfx / path;
+      png.replace_extension(".png");
+      EXPECT_EQ(fs::exists(png), reported) << path;
+      if (reported) ExpectPicture(png, seed);
+    }
+    if (*k.undecodable) {
+      fs::path png = gfx / k.undecodable;
+      EXPECT_FALSE(fs::exists(png.replace_extension(".png")));
+      EXPECT_EQ(out.find(k.undecodable), std::string::npos);
+    }
+  }
+}
+
+TEST(Converter, LabelsStayAsTheyWereWithoutAnyJp2) {
+  fixture::TempDir dir;
+  fs::create_directories(dir.path() / "gfx" / "empty");
+  fixture::WriteBytes(dir.path() / "gfx" / "x.png", {'x'});
+  const fixture::RunResult r = fixture::RunConverter(dir.path());
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(fixture::Lines(r.out), (std::vector<std::string>{kHeading, "Processing file: ", "Completed: "}));
+}
+
+TEST(Converter, FinalLabelsNameTheLastFileAndTheCount) {
+  fixture::TempDir dir;
+  const fs::path gfx = dir.path() / "gfx";
+  WriteRgb(gfx / "tla" / "a.jp2", 5);   // one file per folder: the order is fixed
+  const fixture::RunResult r = fixture::RunConverter(dir.path());
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const std::vector<std::string> lines = fixture::Lines(r.out);
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[3], "Processing file: gfx/tla/a.jp2    completed");
+  EXPECT_EQ(lines[4], "Completed: 1");
+}
+
+}  // namespace
