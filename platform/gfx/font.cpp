@@ -96,8 +96,9 @@ bool open_face(Font& font, const unsigned char* data, size_t size, int pixels, i
   return true;
 }
 
+// Both never destroyed, so that no glyph outlives the display code it would call at exit.
 FontRef& builtin() {
-  static FontRef font;
+  static FontRef& font = *new FontRef;
   if (!font) {
     auto f = std::make_shared<Font>();
     if (open_face(*f, kBuiltinFontTtf, kBuiltinFontTtf_size, kBuiltinSize, 0)) font = f;
@@ -106,7 +107,7 @@ FontRef& builtin() {
 }
 
 FontRef& current() {
-  static FontRef font;
+  static FontRef& font = *new FontRef;
   if (!font) font = builtin();
   return font;
 }

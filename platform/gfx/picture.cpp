@@ -58,6 +58,7 @@ Picture::~Picture() {
 }
 
 void Picture::forget() {
+  if (cached_.empty()) return;   // pictures dropped at exit, after the display closed
   // Textures of an earlier generation died with their renderer; only the live ones
   // may be destroyed.
   if (generation_ == internal::display_generation() && internal::canvas_renderer()) {
