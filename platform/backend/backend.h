@@ -82,5 +82,7 @@ std::unique_ptr<Backend> make_headless_backend();
 bool install_headless_from_environment();
 // Headless: end_program and the frame limit write their line into the trace.
 void note_exit(int code);
+// What ending the program does before it exits: sound stopped, graphics closed.
+void shut_down_for_exit();
 
 }  // namespace pf::internal

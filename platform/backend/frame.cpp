@@ -65,8 +65,10 @@ struct FrameService {
   bool vsync_distrusted = false;
 };
 
+// Never destroyed: at exit the drawing module's textures may already be gone, and the
+// system reclaims the window anyway.
 FrameService& fs() {
-  static FrameService s;
+  static FrameService& s = *new FrameService;
   return s;
 }
 
@@ -218,9 +220,13 @@ int app_suspended() {
   return fs().input.suspended ? 1 : 0;
 }
 
-void end_program() {
-  internal::audio_shutdown();
+void internal::shut_down_for_exit() {
+  audio_shutdown();
   close_graphics();
+}
+
+void end_program() {
+  internal::shut_down_for_exit();
   FrameService& s = fs();
   if (s.backend && s.backend->headless()) {
     internal::note_exit(0);

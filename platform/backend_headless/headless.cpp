@@ -65,7 +65,9 @@ struct State : internal::ClockSource {
   }
 };
 
-std::unique_ptr<State> g;
+// Made by install and deleted by uninstall only: never destroyed at exit, when the
+// drawing module's textures of this canvas may already be gone.
+State* g = nullptr;
 
 void ensure_parent_folder(const std::string& path) {
   std::error_code ec;
@@ -176,6 +178,7 @@ class HeadlessBackend : public internal::Backend {
       if (g->cfg.frame_limit_ends_program) {
         std::fprintf(stderr, "%s\n", msg.c_str());
         internal::note_exit(2);
+        internal::shut_down_for_exit();
         throw ProgramEnded{2};
       }
       throw FrameLimit(msg);
@@ -243,7 +246,7 @@ FrameEvents& Script::at(int frame) { return frames[frame]; }
 
 void install(const Config& cfg) {
   uninstall();
-  g = std::make_unique<State>();
+  g = new State;
   g->cfg = cfg;
   g->clock = cfg.clock_start;
   g->script = cfg.script;
@@ -253,7 +256,7 @@ void install(const Config& cfg) {
     g->trace = std::fopen(cfg.trace_path.c_str(), "w");
     if (!g->trace) internal::warn_once("trace:" + cfg.trace_path, "cannot write " + cfg.trace_path);
   }
-  internal::set_clock_source(g.get());
+  internal::set_clock_source(g);
 }
 
 void uninstall() {
@@ -261,7 +264,8 @@ void uninstall() {
   internal::Backend* b = internal::current_backend();
   if (b && b->headless()) internal::set_backend(nullptr);
   internal::set_clock_source(nullptr);
-  g.reset();
+  delete g;
+  g = nullptr;
 }
 
 bool installed() { return g != nullptr; }
