@@ -4,6 +4,7 @@
 #include <string>
 
 #include "art/canvas.h"
+#include "art/figures.h"
 
 namespace {
 using namespace art;
@@ -271,24 +272,41 @@ void splat_strip(Out& out, const std::string& name, int cw, int ch, int cells, c
 ZELVORA_ART_DRAWER(DrawJajka);
 
 void DrawJajka(Out& out) {
-  auto egg = [](Egg k, double rx, double ry) { return [=](cairo_t* cr) { draw_egg(cr, k, rx, ry); }; };
+  auto kind = [](int k) { return [=](cairo_t* cr) { art::draw_egg_kind(cr, k); }; };
   // Big eggs fill their 22x21 cells; small ones are clearly smaller.
-  rotated_strip(out, "jaja_male.png", 20, 19, 10, 11, egg(Egg::White, 5.4, 6.9));
-  rotated_strip(out, "jajo-1b.png", 22, 21, 11, 13, egg(Egg::White, 6.3, 8.0));
-  rotated_strip(out, "jajo-6.png", 18, 17, 10, 11, egg(Egg::Brown, 4.8, 5.9));
-  rotated_strip(out, "jajo-6b.png", 22, 21, 11, 13, egg(Egg::Brown, 6.3, 8.0));
-  rotated_strip(out, "jajo-3b.png", 20, 19, 10, 11, egg(Egg::Painted, 5.9, 7.4));
-  rotated_strip(out, "jajo-5.png", 18, 17, 10, 11, egg(Egg::Gold, 4.8, 5.9));
-  rotated_strip(out, "jajo-5b.png", 22, 21, 11, 13, egg(Egg::Gold, 6.3, 8.0));
-  rotated_strip(out, "jajo-4b.png", 18, 17, 10, 11, egg(Egg::Rotten, 4.8, 5.9));
-  rotated_strip(out, "kamien.png", 17, 17, 7, 7, draw_stone);
-  rotated_strip(out, "diament.png", 22, 21, 11, 13, draw_diamond);
-  single(out, "dolar.png", 12, 19, 6, 9.5, draw_cash);
-  single(out, "spirala-red.png", 20, 20, 10, 10, [](cairo_t* cr) { draw_spiral(cr, pal::red, rgb8(110, 20, 16)); });
-  single(out, "spirala-black.png", 20, 20, 10, 10,
-         [](cairo_t* cr) { draw_spiral(cr, rgb8(36, 30, 34), rgb8(200, 190, 180)); });
+  rotated_strip(out, "jaja_male.png", 20, 19, 10, 11, kind(0));
+  rotated_strip(out, "jajo-1b.png", 22, 21, 11, 13, kind(1));
+  rotated_strip(out, "jajo-6.png", 18, 17, 10, 11, kind(2));
+  rotated_strip(out, "jajo-6b.png", 22, 21, 11, 13, kind(3));
+  rotated_strip(out, "jajo-3b.png", 20, 19, 10, 11, kind(4));
+  rotated_strip(out, "jajo-5.png", 18, 17, 10, 11, kind(5));
+  rotated_strip(out, "jajo-5b.png", 22, 21, 11, 13, kind(6));
+  rotated_strip(out, "jajo-4b.png", 18, 17, 10, 11, kind(7));
+  rotated_strip(out, "kamien.png", 17, 17, 7, 7, kind(8));
+  rotated_strip(out, "diament.png", 22, 21, 11, 13, kind(10));
+  single(out, "dolar.png", 12, 19, 6, 9.5, kind(9));
+  single(out, "spirala-red.png", 20, 20, 10, 10, kind(11));
+  single(out, "spirala-black.png", 20, 20, 10, 10, kind(12));
 
   splat_strip(out, "rozbitek-1.png", 26, 19, 20, {pal::cream, rgb8(250, 250, 240), pal::gold, false, false});
   splat_strip(out, "rozbitek-2.png", 26, 19, 20, {pal::cream, rgb8(250, 250, 240), pal::gold, false, true});
   splat_strip(out, "rozgnile.png", 26, 15, 12, {rgb8(168, 176, 120), rgb8(150, 160, 100), pal::gold, true, false});
+}
+
+void art::draw_egg_kind(cairo_t* cr, int kind) {
+  switch (kind) {
+    case 0: draw_egg(cr, Egg::White, 5.4, 6.9); break;
+    case 1: draw_egg(cr, Egg::White, 6.3, 8.0); break;
+    case 2: draw_egg(cr, Egg::Brown, 4.8, 5.9); break;
+    case 3: draw_egg(cr, Egg::Brown, 6.3, 8.0); break;
+    case 4: draw_egg(cr, Egg::Painted, 5.9, 7.4); break;
+    case 5: draw_egg(cr, Egg::Gold, 4.8, 5.9); break;
+    case 6: draw_egg(cr, Egg::Gold, 6.3, 8.0); break;
+    case 7: draw_egg(cr, Egg::Rotten, 4.8, 5.9); break;
+    case 8: draw_stone(cr); break;
+    case 9: draw_cash(cr); break;
+    case 10: draw_diamond(cr); break;
+    case 11: draw_spiral(cr, pal::red, rgb8(110, 20, 16)); break;
+    default: draw_spiral(cr, rgb8(36, 30, 34), rgb8(200, 190, 180)); break;
+  }
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "art/canvas.h"
+#include "art/figures.h"
 
 namespace {
 using namespace art;
@@ -460,3 +461,5 @@ void DrawKuryVisitors(Out& out) {
   flier(out, "kura-9b.png", 23, 25, true);
   sparrow(out);
 }
+
+void art::draw_sitting_hen(cairo_t* cr, bool white) { draw_hen(cr, white ? kWhite : kBrown, HenPose{}); }

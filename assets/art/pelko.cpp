@@ -7,6 +7,7 @@
 #include <string>
 
 #include "art/canvas.h"
+#include "art/figures.h"
 
 namespace {
 using namespace art;
@@ -500,3 +501,8 @@ void DrawPelkoLdPd(Out& out) { draw_set(out, sets()[3]); }
 void DrawPelkoLdLg(Out& out) { draw_set(out, sets()[4]); }
 void DrawPelkoPdPg(Out& out) { draw_set(out, sets()[5]); }
 void DrawPelkoRest(Out& out) { draw_rest_overlays(out); }
+
+void art::draw_pellan(cairo_t* cr, PellanPose pose) {
+  static const Pose* const kPoses[] = {&kUpperLeft, &kUpperRight, &kLowerLeft, &kLowerRight, &kCentre};
+  draw_boy(cr, *kPoses[static_cast<int>(pose)], Layer::All);
+}
