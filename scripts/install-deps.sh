@@ -9,7 +9,7 @@ packages=(
   libcairo2-dev
   libgtest-dev googletest
   fonts-comic-neue fonts-dejavu-core
-  xvfb xauth
+  xvfb xauth libx11-dev
 )
 
 missing=()
