@@ -19,12 +19,11 @@ constexpr double kEyeL = kEyesX + 11, kEyeR = kEyesX + 29, kEyeY = kEyesY + 8;
 constexpr double kEyeRx = 6.5, kEyeRy = 7.5;
 constexpr double kHeadX = 663, kHeadY = 440, kHeadR = 44;
 
-const Rgb kHair = rgb8(196, 110, 40);
+const Rgb kHair = rgb8(150, 84, 36);
 const Rgb kCap = pal::barn_red;
-const Rgb kShirt = rgb8(250, 214, 90);
+const Rgb kShirt = rgb8(246, 196, 64);
 
-// The face without eyes: the eyelid pictures repaint parts of it, so it must come out
-// the same every time it is drawn.
+// The face without eyes.
 void face_skin(cairo_t* cr) {
   cairo_arc(cr, kHeadX, kHeadY, kHeadR, 0, 2 * M_PI);
   shade_outline(cr, pal::skin, kHeadX - kHeadR, kHeadY - kHeadR, 2 * kHeadR, 2 * kHeadR, 3);
@@ -48,10 +47,12 @@ void open_eyes(cairo_t* cr) {
   }
 }
 
+void pellan(cairo_t* cr, bool eyes);
+
 // Eyelids closing over the eyes: `level` 1 half shut, 2 nearly shut, 3 shut. Drawn in
 // screen coordinates.
 void eyelids(cairo_t* cr, int level) {
-  static const double kCover[] = {0, 0.5, 0.8, 1.0};
+  static const double kCover[] = {0, 0.5, 0.74, 1.0};
   double cover = kCover[level];
   for (double cx : {kEyeL, kEyeR}) {
     double top = kEyeY - kEyeRy - 1.5;
@@ -61,11 +62,11 @@ void eyelids(cairo_t* cr, int level) {
     cairo_clip(cr);
     cairo_rectangle(cr, cx - 10, top - 2, 20, edge - top + 2);
     cairo_clip(cr);
-    face_skin(cr);
+    pellan(cr, false);
     cairo_restore(cr);
     // the lid's rim: a curve across the eye, and the eye's outline above it
     set(cr, pal::outline);
-    cairo_set_line_width(cr, level == 3 ? 2.2 : 1.8);
+    cairo_set_line_width(cr, level == 1 ? 1.8 : 2.4);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     double half = kEyeRx * std::sqrt(std::max(0.0, 1 - std::pow((edge - kEyeY) / kEyeRy, 2)));
     if (level == 3) {
@@ -136,7 +137,7 @@ void wicker_basket(cairo_t* cr, double x, double y, double w, double h) {
 }
 
 // Pellan standing at the right of the yard, his face at (kHeadX, kHeadY).
-void pellan(cairo_t* cr) {
+void pellan(cairo_t* cr, bool eyes) {
   // body: shirt with dungarees, cut by the bottom of the screen
   cairo_move_to(cr, 590, 612);
   cairo_curve_to(cr, 592, 540, 606, 492, 663, 488);
@@ -188,23 +189,15 @@ void pellan(cairo_t* cr) {
   cairo_curve_to(cr, kHeadX + 20, kHeadY - 32, kHeadX - 20, kHeadY - 32, kHeadX - 44, kHeadY - 26);
   cairo_close_path(cr);
   shade_outline(cr, kCap, kHeadX - 44, kHeadY - 78, 88, 52, 3);
-  cairo_move_to(cr, kHeadX - 46, kHeadY - 27);
-  cairo_curve_to(cr, kHeadX - 60, kHeadY - 24, kHeadX - 74, kHeadY - 24, kHeadX - 80, kHeadY - 30);
-  cairo_curve_to(cr, kHeadX - 70, kHeadY - 40, kHeadX - 40, kHeadY - 40, kHeadX - 20, kHeadY - 34);
+  // the visor, seen from the front: a flat crescent over the brow
+  cairo_move_to(cr, kHeadX - 48, kHeadY - 30);
+  cairo_curve_to(cr, kHeadX - 30, kHeadY - 46, kHeadX + 30, kHeadY - 46, kHeadX + 48, kHeadY - 30);
+  cairo_curve_to(cr, kHeadX + 30, kHeadY - 22, kHeadX - 30, kHeadY - 22, kHeadX - 48, kHeadY - 30);
   cairo_close_path(cr);
-  fill_outline(cr, darker(kCap, 0.2), 2.5);
+  shade_outline(cr, darker(kCap, 0.2), kHeadX - 48, kHeadY - 46, 96, 24, 2.5);
   ellipse(cr, kHeadX, kHeadY - 66, 5, 3);
   fill_outline(cr, darker(kCap, 0.2), 2);
-  // eyebrows
-  set(cr, kHair);
-  cairo_set_line_width(cr, 3);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  for (double cx : {kEyeL, kEyeR}) {
-    cairo_move_to(cr, cx - 6, kEyeY - 12);
-    cairo_curve_to(cr, cx - 2, kEyeY - 15, cx + 2, kEyeY - 15, cx + 6, kEyeY - 12);
-  }
-  cairo_stroke(cr);
-  open_eyes(cr);
+  if (eyes) open_eyes(cr);
   // freckles, cheeks, nose, smile
   for (double sx : {-1.0, 1.0}) {
     soft_shadow(cr, kHeadX + sx * 26, kHeadY + 14, 9, 6, 0.0);
@@ -401,7 +394,7 @@ void start_picture(Out& out) {
   // eggs in the straw
   art2::egg(cr, 120, 520, 7, 9, pal::cream);
   art2::egg(cr, 134, 524, 7, 9, rgb8(236, 200, 150));
-  pellan(cr);
+  pellan(cr, true);
   out.tiles("gfx/start/start_screen/start_screen", "png", c);
 }
 

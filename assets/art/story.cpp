@@ -15,7 +15,7 @@ using namespace art;
 
 const Rgb kPaper = rgb8(252, 244, 222);
 const Rgb kCap = pal::barn_red;
-const Rgb kShirt = rgb8(250, 214, 90);
+const Rgb kShirt = rgb8(246, 196, 64);
 
 void page_shape(cairo_t* cr, bool left) {
   if (left) {
