@@ -43,6 +43,10 @@ void word_file(art::Out& out, std::string_view file, std::string_view s, int w, 
 void cloud(cairo_t* cr, double x, double y, double w, double h, uint32_t seed,
            bool outline = false);
 
+// The hens' feathers, as on the nests.
+constexpr Rgb kHenBrown = art::rgb8(178, 104, 50);
+constexpr Rgb kHenWhite = art::rgb8(252, 248, 238);
+
 // A plump hen seen from the side, facing left (or right when `mirror`), its feet on
 // (cx, base_y); `size` is the body height in pixels.
 void hen(cairo_t* cr, double cx, double base_y, double size, Rgb body, bool mirror = false);

@@ -20,7 +20,7 @@ void henhouse_icon(cairo_t* cr) {
   cairo_close_path(cr);
   shade_outline(cr, pal::straw, 5, 8, 54, 23, 2.5);
   art2::egg(cr, 50, 52, 6, 8, pal::cream);
-  art2::hen(cr, 16, 61, 18, pal::brown);
+  art2::hen(cr, 16, 61, 18, art2::kHenBrown);
 }
 
 void cups_icon(cairo_t* cr) {

@@ -263,7 +263,7 @@ void draw_item(cairo_t* cr, const Item& it) {
     case 2: egg_item(cr, it.w, it.h); break;
     case 3: clover_item(cr, it.w, it.h); break;
     case 4: dumbbell_item(cr, it.w, it.h); break;
-    case 5: hen_item(cr, it.w, it.h, it.arg ? pal::cream : pal::brown); break;
+    case 5: hen_item(cr, it.w, it.h, it.arg ? art2::kHenWhite : art2::kHenBrown); break;
     default: sack_item(cr, it.w, it.h, it.arg); break;
   }
 }

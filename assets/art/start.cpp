@@ -257,7 +257,7 @@ void henhouse(cairo_t* cr) {
   cairo_save(cr);
   cairo_arc(cr, 80, 350, 22, 0, 2 * M_PI);
   cairo_clip(cr);
-  art2::hen(cr, 84, 384, 34, pal::cream);
+  art2::hen(cr, 84, 384, 34, art2::kHenWhite);
   cairo_restore(cr);
   cairo_arc(cr, 80, 350, 24, 0, 2 * M_PI);
   set(cr, pal::outline);
@@ -388,9 +388,9 @@ void start_picture(Out& out) {
   // hay bale beside the coop and hens in the yard
   round_rect(cr, 8, 470, 86, 56, 10);
   shade_outline(cr, pal::straw, 8, 470, 86, 56, 3);
-  art2::hen(cr, 200, 560, 46, pal::brown);
-  art2::hen(cr, 70, 588, 40, pal::cream, true);
-  art2::hen(cr, 520, 520, 30, pal::brown, true);
+  art2::hen(cr, 200, 560, 46, art2::kHenBrown);
+  art2::hen(cr, 70, 588, 40, art2::kHenWhite, true);
+  art2::hen(cr, 572, 500, 28, art2::kHenBrown, true);
   // eggs in the straw
   art2::egg(cr, 120, 520, 7, 9, pal::cream);
   art2::egg(cr, 134, 524, 7, 9, rgb8(236, 200, 150));

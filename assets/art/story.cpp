@@ -332,8 +332,8 @@ void pictures(Out& out) {
     cairo_close_path(cr);
     fill_outline(cr, pal::straw, 2.5);
     old_man(cr, 70, 220, 1.2);
-    art2::hen(cr, 150, 214, 30, pal::brown);
-    art2::hen(cr, 206, 220, 34, pal::cream);
+    art2::hen(cr, 150, 214, 30, art2::kHenBrown);
+    art2::hen(cr, 206, 220, 34, art2::kHenWhite);
     cairo_restore(cr);
     vignette_border(cr, 250, 240);
     out.image("gfx/story/page4.png", c);
@@ -346,9 +346,9 @@ void pictures(Out& out) {
     cairo_save(cr);
     clip_vignette(cr, 250, 260);
     boy(cr, 110, 236, 1.6, true);
-    art2::hen(cr, 40, 244, 30, pal::brown, true);
-    art2::hen(cr, 210, 240, 34, pal::cream);
-    art2::hen(cr, 196, 170, 20, pal::brown);
+    art2::hen(cr, 40, 244, 30, art2::kHenBrown, true);
+    art2::hen(cr, 210, 240, 34, art2::kHenWhite);
+    art2::hen(cr, 196, 170, 20, art2::kHenBrown);
     art2::egg(cr, 64, 226, 6, 8, pal::cream);
     cairo_restore(cr);
     vignette_border(cr, 250, 260);
