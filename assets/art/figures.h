@@ -15,4 +15,7 @@ void draw_egg_kind(cairo_t* cr, int kind);
 // A hen sitting on straw, facing left, body centred on the origin; about 84x64.
 void draw_sitting_hen(cairo_t* cr, bool white);
 
+// A slate in a wooden frame filling (x, y, w, h), dark enough for white writing.
+void chalkboard(cairo_t* cr, double x, double y, double w, double h);
+
 }  // namespace art

@@ -91,37 +91,9 @@ void heart(cairo_t* cr, double cx, double cy, double s) {
   gloss(cr, cx - s * 0.45, cy - s * 0.35, s * 0.25, s * 0.18, 0.8);
 }
 
-// The slate notice board: a wooden frame round a dark green board, plain in the middle
-// for the white texts written over it.
 void board(Out& out) {
   Canvas c(512, 384);
-  cairo_t* cr = c.cr();
-  round_rect(cr, 4, 4, 504, 376, 18);
-  shade_outline(cr, pal::wood, 4, 4, 504, 376, 3);
-  round_rect(cr, 24, 22, 464, 340, 8);
-  cairo_pattern_t* p = cairo_pattern_create_radial(256, 170, 40, 256, 192, 300);
-  Rgb a = rgb8(58, 98, 70), b = rgb8(34, 64, 46);
-  cairo_pattern_add_color_stop_rgb(p, 0, a.r, a.g, a.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, b.r, b.g, b.b);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
-  set(cr, pal::outline);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
-  // Chalk smudges, faint.
-  set(cr, pal::white, 0.05);
-  ellipse(cr, 150, 110, 80, 20);
-  ellipse(cr, 360, 280, 90, 18);
-  cairo_fill(cr);
-  // Corner nails and a chalk stub on the ledge.
-  for (double x : {14.0, 498.0})
-    for (double y : {13.0, 371.0}) {
-      ellipse(cr, x, y, 3.5, 3.5);
-      shade_outline(cr, pal::grey, x - 3.5, y - 3.5, 7, 7, 1.5);
-    }
-  round_rect(cr, 400, 360, 30, 9, 4);
-  fill_outline(cr, pal::white, 1.5);
+  chalkboard(c.cr(), 4, 4, 504, 376);
   out.image("gfx/inne/tablica.png", c);
 }
 
@@ -431,4 +403,37 @@ void DrawInne(Out& out) {
 void DrawInneScenes(Out& out) {
   instructions(out);
   celebration(out);
+}
+
+// The slate: a wooden frame round a dark green board, plain in the middle for the white
+// texts written over it.
+void art::chalkboard(cairo_t* cr, double x, double y, double w, double h) {
+  round_rect(cr, x, y, w, h, 18);
+  shade_outline(cr, pal::wood, x, y, w, h, 3);
+  double ix = x + 20, iy = y + 18, iw = w - 40, ih = h - 36;
+  round_rect(cr, ix, iy, iw, ih, 8);
+  cairo_pattern_t* p = cairo_pattern_create_radial(ix + iw / 2, iy + ih * 0.45, 40, ix + iw / 2, iy + ih / 2,
+                                                   std::max(iw, ih) * 0.65);
+  Rgb a = rgb8(58, 98, 70), b = rgb8(34, 64, 46);
+  cairo_pattern_add_color_stop_rgb(p, 0, a.r, a.g, a.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, b.r, b.g, b.b);
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+  set(cr, pal::outline);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  // Faint chalk smudges.
+  set(cr, pal::white, 0.05);
+  ellipse(cr, ix + iw * 0.27, iy + ih * 0.27, iw * 0.17, 20);
+  ellipse(cr, ix + iw * 0.72, iy + ih * 0.76, iw * 0.19, 18);
+  cairo_fill(cr);
+  // Corner nails and a chalk stub on the ledge.
+  for (double nx : {x + 10, x + w - 10})
+    for (double ny : {y + 9, y + h - 9}) {
+      ellipse(cr, nx, ny, 3.5, 3.5);
+      shade_outline(cr, pal::grey, nx - 3.5, ny - 3.5, 7, 7, 1.5);
+    }
+  round_rect(cr, x + w * 0.78, y + h - 20, 30, 9, 4);
+  fill_outline(cr, pal::white, 1.5);
 }
