@@ -186,8 +186,8 @@ void draw_torso(cairo_t* cr, const Pose& p, double lean, double torso) {
   cairo_line_to(cr, 13, -torso * 0.74);
   cairo_line_to(cr, 13, -24);
   cairo_line_to(cr, 20, -24);
-  cairo_line_to(cr, 21, 8);
-  cairo_curve_to(cr, 8, 13, -8, 13, -21, 8);
+  cairo_line_to(cr, 21, 0);
+  cairo_curve_to(cr, 21, 16, -21, 16, -21, 0);  // a round seat, whichever way he leans
   cairo_close_path(cr);
   shade_outline(cr, pal::denim, -21, -torso * 0.74, 42, torso * 0.74 + 12);
   for (int s : {-1, 1}) {
@@ -459,7 +459,7 @@ void draw_rest_overlays(Out& out) {
         // The lid: the face's own skin over the eye down to its edge.
         double edge = e.y - 5 + (k == 3 ? 10.5 : k * 3.4);
         cairo_save(cr);
-        eye_path(cr, e, 0.9);
+        eye_path(cr, e, 1.4);
         cairo_clip(cr);
         cairo_rectangle(cr, e.x - 6, e.y - 6, 12, edge - (e.y - 6));
         cairo_clip(cr);
