@@ -82,11 +82,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "gfxconvert failed: %s\n", result.err.c_str());
     return 1;
   }
-  const std::string opj = "opj_decompress -quiet -ImgDir '" + gfx.string() + "' -OutFor png -OutDir '" +
-                          ref.string() + "' >/dev/null";
+  // opj_decompress writes beside its inputs: it gets its own folder of links to them.
+  const std::string opj = "opj_decompress -quiet -ImgDir '" + ref.string() + "' -OutFor png >/dev/null";
   auto fresh = [&] {
     fs::remove_all(ref);
     fs::create_directories(ref);
+    for (const auto& e : fs::directory_iterator(gfx))
+      if (e.path().extension() == ".jp2") fs::create_hard_link(e.path(), ref / e.path().filename());
   };
   fresh();
   const double opjOne = Seconds([&] { Shell(opj); });
