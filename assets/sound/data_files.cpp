@@ -27,15 +27,16 @@ bool write_lines(const std::string& path, const std::vector<std::string>& lines,
   return bool(f);
 }
 
-// The egg turns about its handle at the centre of its picture. Upright it stands on its
-// pointed long axis; turned, its lowest point rises towards the handle, and the egg
-// would hover over the gutter. The offset moves it down by that much, taking the egg's
-// outline as an ellipse with these half-axes in pixels (the drawings' proportions).
+// The egg turns about its handle at the centre of its picture. Upright, its long axis
+// stands on the gutter; turned, its lowest point rises towards the handle and the egg
+// would hover. The offset moves it down by that much, taking the outline as an ellipse
+// with the half-axes, in pixels, that the egg pictures are drawn with (the small white
+// egg for the small table, the big eggs for the big one).
 struct EggShape {
   double half_width, half_height;
 };
-constexpr EggShape kSmallEgg = {6.0, 7.5};
-constexpr EggShape kBigEgg = {7.0, 9.0};
+constexpr EggShape kSmallEgg = {5.4, 6.9};
+constexpr EggShape kBigEgg = {6.3, 8.0};
 
 std::vector<std::string> offset_records(const EggShape& egg) {
   std::vector<std::string> lines;

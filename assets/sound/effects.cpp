@@ -407,7 +407,8 @@ Mono miss_buzzer() {
     lp.process(a.square(110 * sag) + b.square(116.5 * sag));
     return lp.low * ramp(t, 0, 0.01) * (1.0 - ramp(t, 0.62, 0.12));
   });
-  return finish(m);
+  // A held buzz sounds far louder than a knock of the same peak: keep it level with them.
+  return finish(m, kEffectPeakDb - 5.0);
 }
 
 Mono birds(int take) {
@@ -445,7 +446,8 @@ Mono birds(int take) {
   // Out of doors: only a faint echo from the barn.
   Mono wet = reverb_mono(m, {0.15, 0.7, 1.0});
   add_into(m, wet, 0, 0.06);
-  return finish(m);
+  // Pure high tones pierce at full level; birds are background.
+  return finish(m, kEffectPeakDb - 6.0);
 }
 
 }  // namespace snd
