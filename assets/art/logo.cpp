@@ -1,7 +1,5 @@
 // The maker's logo shown in the start menu's top-left corner (also compiled into the
 // program): a red shape, a blue bar crossed by a white arc, and the maker's name.
-#include <cmath>
-
 #include "art/canvas.h"
 
 ZELVORA_ART_DRAWER(DrawMakerLogo);
@@ -10,32 +8,39 @@ void DrawMakerLogo(art::Out& out) {
   using namespace art;
   Canvas c(160, 80);
   cairo_t* cr = c.cr();
-  // The top 10 rows sit off screen: everything that matters is below y 12.
-  // Blue bar behind the name.
-  round_rect(cr, 44, 30, 112, 34, 8);
-  cairo_pattern_t* bar = cairo_pattern_create_linear(0, 30, 0, 64);
-  cairo_pattern_add_color_stop_rgb(bar, 0, 0.36, 0.62, 0.90);
-  cairo_pattern_add_color_stop_rgb(bar, 1, 0.16, 0.36, 0.70);
+  // The logo intro in small: a red block, a blue bar, a white sweep and a white frame,
+  // with the name in cream letters outlined in dark red. The top 10 rows sit off screen,
+  // so everything is drawn below y 14.
+  const double x = 4, y = 18, w = 152, h = 52;
+  round_rect(cr, x, y, w, h, 9);
+  cairo_save(cr);
+  cairo_clip_preserve(cr);
+  cairo_pattern_t* bar = cairo_pattern_create_linear(0, y, 0, y + h);
+  cairo_pattern_add_color_stop_rgb(bar, 0, 0.40, 0.62, 0.92);
+  cairo_pattern_add_color_stop_rgb(bar, 1, 0.16, 0.34, 0.72);
   cairo_set_source(cr, bar);
-  cairo_fill_preserve(cr);
+  cairo_fill(cr);
   cairo_pattern_destroy(bar);
-  set(cr, pal::outline);
-  cairo_set_line_width(cr, 2.5);
-  cairo_stroke(cr);
-  // Red shape: a rounded drop leaning into the bar.
-  cairo_new_path(cr);
-  smooth_closed(cr, {30, 14, 50, 34, 46, 60, 26, 70, 8, 56, 8, 32});
-  shade_outline(cr, pal::red, 6, 14, 46, 58, 2.5);
-  gloss(cr, 22, 32, 8, 6, 0.7);
-  // White arc sweeping over the bar.
-  cairo_new_path(cr);
-  cairo_arc(cr, 100, 78, 52, 1.12 * M_PI, 1.88 * M_PI);
-  set(cr, pal::outline);
-  cairo_set_line_width(cr, 7);
-  cairo_stroke_preserve(cr);
+  round_rect(cr, x, y, 84, h, 9);
+  shade_outline(cr, pal::red, x, y, 84, h, 0);
+  // The white sweep from the lower left to the upper right.
+  cairo_move_to(cr, x - 2, y + h - 2);
+  cairo_curve_to(cr, x + 50, y + 18, x + 100, y + 6, x + w + 2, y + 5);
+  cairo_curve_to(cr, x + 100, y + 12, x + 50, y + 26, x - 2, y + h + 4);
+  cairo_close_path(cr);
+  set(cr, pal::white, 0.85);
+  cairo_fill(cr);
+  cairo_restore(cr);
+  round_rect(cr, x, y, w, h, 9);
   set(cr, pal::white);
   cairo_set_line_width(cr, 3.5);
   cairo_stroke(cr);
-  lettering(cr, 100, 56, "VORLUND", fit_size(cr, "VORLUND", 22, 104), pal::white, lighter(pal::sky, 0.4), 2.2);
+  round_rect(cr, x - 2, y - 2, w + 4, h + 4, 11);
+  set(cr, pal::outline);
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+  double size = fit_size(cr, "VORLUND", 30, w - 16);
+  lettering(cr, x + w / 2, y + h / 2 + size * 0.36, "VORLUND", size, rgb8(255, 250, 230), rgb8(250, 226, 180), 2.6,
+            rgb8(128, 24, 24));
   out.image("gfx/inne/vorlund.png", c);
 }
