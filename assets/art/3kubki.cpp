@@ -141,8 +141,7 @@ void price_tags(Out& out) {
     fill_outline(cr, pal::wood, 1.5);
     std::string label = "$";
     label += std::to_string(v);
-    art2::centred_word(cr, 48, 20, label, 24, 62, pal::green,
-                       darker(pal::green, 0.3), 0);
+    art2::centred_word(cr, 48, 20, label, 24, 62, pal::green, darker(pal::green, 0.3), 0);
     out.image("gfx/3kubki/" + std::to_string(v) + "d.png", c);
   }
 }

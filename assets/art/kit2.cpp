@@ -8,8 +8,8 @@ namespace art2 {
 namespace pal = art::pal;
 using art::set;
 
-void centred_word(cairo_t* cr, double cx, double cy, std::string_view s, double size,
-                  double max_w, Rgb fill, Rgb fill2, double outline_w, Rgb outline_col) {
+void centred_word(cairo_t* cr, double cx, double cy, std::string_view s, double size, double max_w,
+                  Rgb fill, Rgb fill2, double outline_w, Rgb outline_col) {
   double sz = art::fit_size(cr, s, size, max_w - outline_w);
   // The capitals' height sets the baseline, so words with and without descenders sit
   // on the same line and look centred.
@@ -142,8 +142,8 @@ void egg(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb base) {
   art::gloss(cr, cx - rx * 0.35, cy - ry * 0.35, rx * 0.25, ry * 0.2);
 }
 
-void cottage(cairo_t* cr, double x, double y, double w, double h, Rgb wall, Rgb roof,
-             double chim_x, double chim_top) {
+void cottage(cairo_t* cr, double x, double y, double w, double h, Rgb wall, Rgb roof, double chim_x,
+             double chim_top) {
   double lw = 2;
   double roof_h = w * 0.55;
   // chimney behind the roof
@@ -209,8 +209,8 @@ void planks(cairo_t* cr, double x, double y, double w, double h, double plank_h,
   cairo_restore(cr);
 }
 
-void board(cairo_t* cr, double x, double y, double w, double h, double r, uint32_t seed,
-           Rgb inner, Rgb frame) {
+void board(cairo_t* cr, double x, double y, double w, double h, double r, uint32_t seed, Rgb inner,
+           Rgb frame) {
   art::round_rect(cr, x, y, w, h, r);
   art::shade_outline(cr, frame, x, y, w, h, 3);
   double m = std::min(12.0, std::min(w, h) * 0.08);

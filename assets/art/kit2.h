@@ -30,9 +30,8 @@ class Rng {
 };
 
 // Lettering centred on (cx, cy) (the middle of the capitals), shrunk to fit max_w.
-void centred_word(cairo_t* cr, double cx, double cy, std::string_view s, double size,
-                  double max_w, Rgb fill, Rgb fill2, double outline_w,
-                  Rgb outline_col = art::pal::outline);
+void centred_word(cairo_t* cr, double cx, double cy, std::string_view s, double size, double max_w,
+                  Rgb fill, Rgb fill2, double outline_w, Rgb outline_col = art::pal::outline);
 // A word picture: the lettering centred on the whole canvas.
 void word_picture(Canvas& c, std::string_view s, Rgb fill, Rgb fill2, double size = 0);
 // A word picture of w x h written to `file`.

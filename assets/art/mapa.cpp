@@ -26,12 +26,11 @@ const Pt kVillages[20] = {{64, 58},   {162, 129}, {305, 136}, {530, 100}, {684, 
 constexpr double kVillageW = 110, kVillageH = 90, kHousesH = 74;
 
 // Chimney tops where the code draws smoke.
-const Pt kChimneys[] = {{103, 81},  {216, 144}, {378, 158}, {327, 154}, {578, 133}, {608, 124},
-                        {716, 203}, {728, 178}, {549, 230}, {588, 244}, {279, 213}, {234, 232},
-                        {57, 255},  {87, 216},  {99, 296},  {94, 365},  {35, 453},  {226, 417},
-                        {342, 378}, {391, 455}, {439, 459}, {639, 467}, {697, 469}, {678, 498},
-                        {650, 398}, {603, 389}, {721, 362}, {763, 375}, {655, 323}, {432, 303},
-                        {219, 288}, {173, 310}};
+const Pt kChimneys[] = {
+    {103, 81},  {216, 144}, {378, 158}, {327, 154}, {578, 133}, {608, 124}, {716, 203}, {728, 178},
+    {549, 230}, {588, 244}, {279, 213}, {234, 232}, {57, 255},  {87, 216},  {99, 296},  {94, 365},
+    {35, 453},  {226, 417}, {342, 378}, {391, 455}, {439, 459}, {639, 467}, {697, 469}, {678, 498},
+    {650, 398}, {603, 389}, {721, 362}, {763, 375}, {655, 323}, {432, 303}, {219, 288}, {173, 310}};
 
 // Route dots, segment k leading from village k to village k + 1.
 const std::vector<Pt> kRoute[19] = {
@@ -77,7 +76,8 @@ std::vector<House> houses_of(int v) {
       const Pt o = kVillages[w];
       if (c.x >= o.x && c.x < o.x + kVillageW && c.y >= o.y && c.y < o.y + kVillageH) mine = false;
     }
-    if (mine) hs.push_back({c.x - 0.75 * kHouseW, c.y + 16, true, c.x, c.y, int(hs.size() + v) % 4});
+    if (mine)
+      hs.push_back({c.x - 0.75 * kHouseW, c.y + 16, true, c.x, c.y, int(hs.size() + v) % 4});
   }
   static const Pt kSpots[] = {{14, 40}, {44, 24}, {74, 38}, {30, 52}, {62, 54}, {86, 20}};
   for (const Pt& s : kSpots) {
@@ -136,8 +136,8 @@ bool near_anything(double x, double y, double margin) {
   return x < 270 && y < 50;  // the competition label
 }
 
-const std::vector<Pt> kRiver = {{472, -10}, {478, 80},  {500, 170}, {486, 250},
-                                {505, 330}, {515, 400}, {560, 470}, {545, 540}, {580, 620}};
+const std::vector<Pt> kRiver = {{472, -10}, {478, 80},  {500, 170}, {486, 250}, {505, 330},
+                                {515, 400}, {560, 470}, {545, 540}, {580, 620}};
 
 void map_background(Out& out) {
   Canvas c(800, 608);
@@ -176,8 +176,8 @@ void map_background(Out& out) {
     cairo_restore(cr);
   }
   // the river and its pond
-  for (auto [width, col] : {std::pair{22.0, pal::outline}, {17.0, rgb8(110, 170, 230)},
-                            {6.0, rgb8(170, 210, 245)}}) {
+  for (auto [width, col] :
+       {std::pair{22.0, pal::outline}, {17.0, rgb8(110, 170, 230)}, {6.0, rgb8(170, 210, 245)}}) {
     path_through(cr, kRiver);
     set(cr, col);
     cairo_set_line_width(cr, width);
@@ -204,7 +204,8 @@ void map_background(Out& out) {
   }
   // paths between the villages, under the route dots
   for (int k = 0; k < 19; ++k) {
-    for (auto [width, col] : {std::pair{9.0, darker(pal::straw, 0.35)}, {6.0, rgb8(226, 196, 140)}}) {
+    for (auto [width, col] :
+         {std::pair{9.0, darker(pal::straw, 0.35)}, {6.0, rgb8(226, 196, 140)}}) {
       path_through(cr, segment_points(k));
       set(cr, col);
       cairo_set_line_width(cr, width);

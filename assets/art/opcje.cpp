@@ -112,9 +112,11 @@ void controls(Out& out) {
   art2::word_file(out, "gfx/opcje/off.png", "OFF", 48, 28, pal::white, rgb8(255, 170, 150));
   art2::word_file(out, "gfx/opcje/slash.png", "/", 16, 28, pal::cream, pal::wheat);
   art2::word_file(out, "gfx/opcje/sfx-volume.png", "Sfx volume", 180, 32, pal::cream, pal::gold);
-  art2::word_file(out, "gfx/opcje/music-volume.png", "Music volume", 180, 32, pal::cream, pal::gold);
+  art2::word_file(out, "gfx/opcje/music-volume.png", "Music volume", 180, 32, pal::cream,
+                  pal::gold);
   art2::word_file(out, "gfx/opcje/full-screen.png", "Full screen", 180, 32, pal::cream, pal::gold);
-  art2::word_file(out, "gfx/opcje/change-controls.png", "Change controls", 200, 32, pal::cream, pal::gold);
+  art2::word_file(out, "gfx/opcje/change-controls.png", "Change controls", 200, 32, pal::cream,
+                  pal::gold);
   {
     Canvas c(50, 50);
     cairo_t* cr = c.cr();

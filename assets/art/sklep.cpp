@@ -33,7 +33,8 @@ void room(Out& out) {
     Rgb b = mix(pal::wood, pal::wood_light, rng.uniform(0, 0.5));
     cairo_rectangle(cr, x, 0, 40, 608);
     cairo_pattern_t* g = cairo_pattern_create_linear(x, 0, x + 40, 0);
-    cairo_pattern_add_color_stop_rgb(g, 0, lighter(b, 0.08).r, lighter(b, 0.08).g, lighter(b, 0.08).b);
+    cairo_pattern_add_color_stop_rgb(g, 0, lighter(b, 0.08).r, lighter(b, 0.08).g,
+                                     lighter(b, 0.08).b);
     cairo_pattern_add_color_stop_rgb(g, 1, darker(b, 0.12).r, darker(b, 0.12).g, darker(b, 0.12).b);
     cairo_set_source(cr, g);
     cairo_fill(cr);
@@ -258,13 +259,27 @@ const Item kItems[] = {
 
 void draw_item(cairo_t* cr, const Item& it) {
   switch (it.kind) {
-    case 0: clock_item(cr, it.w, it.h); break;
-    case 1: cookies_item(cr, it.w, it.h); break;
-    case 2: egg_item(cr, it.w, it.h); break;
-    case 3: clover_item(cr, it.w, it.h); break;
-    case 4: dumbbell_item(cr, it.w, it.h); break;
-    case 5: hen_item(cr, it.w, it.h, it.arg ? art2::kHenWhite : art2::kHenBrown); break;
-    default: sack_item(cr, it.w, it.h, it.arg); break;
+    case 0:
+      clock_item(cr, it.w, it.h);
+      break;
+    case 1:
+      cookies_item(cr, it.w, it.h);
+      break;
+    case 2:
+      egg_item(cr, it.w, it.h);
+      break;
+    case 3:
+      clover_item(cr, it.w, it.h);
+      break;
+    case 4:
+      dumbbell_item(cr, it.w, it.h);
+      break;
+    case 5:
+      hen_item(cr, it.w, it.h, it.arg ? art2::kHenWhite : art2::kHenBrown);
+      break;
+    default:
+      sack_item(cr, it.w, it.h, it.arg);
+      break;
   }
 }
 

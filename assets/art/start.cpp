@@ -81,7 +81,8 @@ void eyelids(cairo_t* cr, int level) {
       cairo_stroke(cr);
     } else {
       cairo_move_to(cr, cx - half - 0.5, edge);
-      cairo_curve_to(cr, cx - half / 2, edge + 1.5, cx + half / 2, edge + 1.5, cx + half + 0.5, edge);
+      cairo_curve_to(cr, cx - half / 2, edge + 1.5, cx + half / 2, edge + 1.5, cx + half + 0.5,
+                     edge);
       cairo_stroke(cr);
       cairo_save(cr);
       cairo_rectangle(cr, cx - 10, top - 3, 20, edge - top + 3);
@@ -404,18 +405,14 @@ void menu_buttons(Out& out) {
     const char* text;
   };
   static const Button kButtons[] = {
-      {"gfx/start/start.png", "Start"},
-      {"gfx/start/career.png", "Career"},
-      {"gfx/start/classic.png", "Classic"},
-      {"gfx/start/relaxed.png", "Relaxed"},
-      {"gfx/start/options.png", "Options"},
-      {"gfx/start/high_scores.png", "High scores"},
-      {"gfx/start/exit.png", "Exit"},
-      {"gfx/start/easy.png", "Easy"},
-      {"gfx/start/medium.png", "Medium"},
-      {"gfx/start/hard.png", "Hard"},
+      {"gfx/start/start.png", "Start"},     {"gfx/start/career.png", "Career"},
+      {"gfx/start/classic.png", "Classic"}, {"gfx/start/relaxed.png", "Relaxed"},
+      {"gfx/start/options.png", "Options"}, {"gfx/start/high_scores.png", "High scores"},
+      {"gfx/start/exit.png", "Exit"},       {"gfx/start/easy.png", "Easy"},
+      {"gfx/start/medium.png", "Medium"},   {"gfx/start/hard.png", "Hard"},
   };
-  for (const Button& b : kButtons) art2::word_file(out, b.file, b.text, 200, 44, pal::cream, pal::gold);
+  for (const Button& b : kButtons)
+    art2::word_file(out, b.file, b.text, 200, 44, pal::cream, pal::gold);
 }
 
 void sky(Out& out) {

@@ -2,6 +2,7 @@
 // illustrations laid over the pages. The book is drawn masked over white and the pictures
 // masked: no pure black anywhere.
 #include <cmath>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -218,46 +219,43 @@ void old_man(cairo_t* cr, double x, double y, double s) {
 void tree(cairo_t* cr, double x, double y, double s) {
   cairo_rectangle(cr, x - 5 * s, y - 30 * s, 10 * s, 30 * s);
   fill_outline(cr, pal::wood_dark, 2);
-  for (auto [dx, dy, r] : {std::tuple{0.0, -52.0, 22.0}, {-14.0, -38.0, 16.0}, {14.0, -38.0, 16.0}}) {
+  for (auto [dx, dy, r] :
+       {std::tuple{0.0, -52.0, 22.0}, {-14.0, -38.0, 16.0}, {14.0, -38.0, 16.0}}) {
     cairo_arc(cr, x + dx * s, y + dy * s, r * s, 0, 2 * M_PI);
     shade_outline(cr, pal::grass_dark, x + (dx - r) * s, y + (dy - r) * s, 2 * r * s, 2 * r * s, 2);
   }
 }
 
-// A vignette: a soft-edged scene on a pale wash with a brown border.
-void vignette(cairo_t* cr, double w, double h, Rgb top, Rgb bottom, double horizon) {
+// A vignette: a scene on a sky-and-ground wash inside a rounded brown border, the
+// scene clipped to the border.
+void scene(Out& out, const char* file, int w, int h, Rgb top, Rgb bottom, double horizon,
+           const std::function<void(cairo_t*)>& draw) {
+  Canvas c(w, h);
+  cairo_t* cr = c.cr();
   round_rect(cr, 4, 4, w - 8, h - 8, 26);
   cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
+  Rgb haze = lighter(top, 0.5), foot = darker(bottom, 0.15);
   cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
-  cairo_pattern_add_color_stop_rgb(g, horizon, lighter(top, 0.5).r, lighter(top, 0.5).g, lighter(top, 0.5).b);
+  cairo_pattern_add_color_stop_rgb(g, horizon, haze.r, haze.g, haze.b);
   cairo_pattern_add_color_stop_rgb(g, horizon, bottom.r, bottom.g, bottom.b);
-  cairo_pattern_add_color_stop_rgb(g, 1, darker(bottom, 0.15).r, darker(bottom, 0.15).g,
-                                   darker(bottom, 0.15).b);
+  cairo_pattern_add_color_stop_rgb(g, 1, foot.r, foot.g, foot.b);
   cairo_set_source(cr, g);
-  cairo_fill(cr);
+  cairo_fill_preserve(cr);
   cairo_pattern_destroy(g);
-}
-
-void vignette_border(cairo_t* cr, double w, double h) {
+  cairo_save(cr);
+  cairo_clip(cr);
+  draw(cr);
+  cairo_restore(cr);
   round_rect(cr, 4, 4, w - 8, h - 8, 26);
   set(cr, pal::outline);
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
-}
-
-void clip_vignette(cairo_t* cr, double w, double h) {
-  round_rect(cr, 4, 4, w - 8, h - 8, 26);
-  cairo_clip(cr);
+  out.image(file, c);
 }
 
 void pictures(Out& out) {
-  {
-    // page 1: the orphanage behind, Pellan running off with a basket of eggs
-    Canvas c(220, 220);
-    cairo_t* cr = c.cr();
-    vignette(cr, 220, 220, pal::sky, pal::grass, 0.62);
-    cairo_save(cr);
-    clip_vignette(cr, 220, 220);
+  // page 1: the orphanage behind, Pellan running off with a basket of eggs
+  scene(out, "gfx/story/page1.png", 220, 220, pal::sky, pal::grass, 0.62, [](cairo_t* cr) {
     cairo_rectangle(cr, 20, 60, 110, 80);
     fill_outline(cr, rgb8(190, 180, 170), 2.5);
     cairo_move_to(cr, 10, 62);
@@ -271,59 +269,37 @@ void pictures(Out& out) {
     }
     boy(cr, 160, 196, 1.15, true);
     art2::egg(cr, 188, 144, 6, 8, pal::cream);
-    cairo_restore(cr);
-    vignette_border(cr, 220, 220);
-    out.image("gfx/story/page1.png", c);
-  }
-  {
-    // page 2: the forest, the boy and the old man
-    Canvas c(250, 220);
-    cairo_t* cr = c.cr();
-    vignette(cr, 250, 220, rgb8(150, 200, 230), rgb8(120, 170, 80), 0.6);
-    cairo_save(cr);
-    clip_vignette(cr, 250, 220);
-    for (auto [tx, ts] : {std::pair{30.0, 1.2}, {90.0, 0.9}, {220.0, 1.3}, {160.0, 0.8}})
-      tree(cr, tx, 150, ts);
-    for (int k = 0; k < 3; ++k) {  // firewood
-      round_rect(cr, 100 + k * 4, 186 - k * 6, 40, 6, 3);
-      fill_outline(cr, pal::wood, 2);
-    }
-    old_man(cr, 190, 204, 1.05);
-    boy(cr, 70, 204, 1.0, false);
-    cairo_restore(cr);
-    vignette_border(cr, 250, 220);
-    out.image("gfx/story/page2.png", c);
-  }
-  {
-    // page 3: the old champion with his trophy
-    Canvas c(230, 160);
-    cairo_t* cr = c.cr();
-    vignette(cr, 230, 160, rgb8(240, 220, 170), rgb8(200, 170, 120), 0.75);
-    cairo_save(cr);
-    clip_vignette(cr, 230, 160);
-    old_man(cr, 80, 150, 0.9);
-    cairo_move_to(cr, 140, 60);
-    cairo_line_to(cr, 190, 60);
-    cairo_curve_to(cr, 190, 100, 140, 100, 140, 60);
-    cairo_close_path(cr);
-    shade_outline(cr, pal::gold, 140, 60, 50, 40, 2.5);
-    cairo_rectangle(cr, 158, 96, 14, 24);
-    fill_outline(cr, pal::gold, 2);
-    cairo_rectangle(cr, 146, 120, 38, 10);
-    fill_outline(cr, pal::wood_dark, 2);
-    art2::star_path(cr, 165, 74, 10, 4);
-    fill_outline(cr, pal::cream, 1.5);
-    cairo_restore(cr);
-    vignette_border(cr, 230, 160);
-    out.image("gfx/story/page3.png", c);
-  }
-  {
-    // page 4: the old man shows the hens he promises
-    Canvas c(250, 240);
-    cairo_t* cr = c.cr();
-    vignette(cr, 250, 240, pal::sky, pal::grass, 0.58);
-    cairo_save(cr);
-    clip_vignette(cr, 250, 240);
+  });
+  // page 2: the forest, the boy and the old man
+  scene(out, "gfx/story/page2.png", 250, 220, rgb8(150, 200, 230), rgb8(120, 170, 80), 0.6,
+        [](cairo_t* cr) {
+          for (auto [tx, ts] : {std::pair{30.0, 1.2}, {90.0, 0.9}, {220.0, 1.3}, {160.0, 0.8}})
+            tree(cr, tx, 150, ts);
+          for (int k = 0; k < 3; ++k) {  // firewood
+            round_rect(cr, 100 + k * 4, 186 - k * 6, 40, 6, 3);
+            fill_outline(cr, pal::wood, 2);
+          }
+          old_man(cr, 190, 204, 1.05);
+          boy(cr, 70, 204, 1.0, false);
+        });
+  // page 3: the old champion with his trophy
+  scene(out, "gfx/story/page3.png", 230, 160, rgb8(240, 220, 170), rgb8(200, 170, 120), 0.75,
+        [](cairo_t* cr) {
+          old_man(cr, 80, 150, 0.9);
+          cairo_move_to(cr, 140, 60);
+          cairo_line_to(cr, 190, 60);
+          cairo_curve_to(cr, 190, 100, 140, 100, 140, 60);
+          cairo_close_path(cr);
+          shade_outline(cr, pal::gold, 140, 60, 50, 40, 2.5);
+          cairo_rectangle(cr, 158, 96, 14, 24);
+          fill_outline(cr, pal::gold, 2);
+          cairo_rectangle(cr, 146, 120, 38, 10);
+          fill_outline(cr, pal::wood_dark, 2);
+          art2::star_path(cr, 165, 74, 10, 4);
+          fill_outline(cr, pal::cream, 1.5);
+        });
+  // page 4: the old man shows the hens he promises
+  scene(out, "gfx/story/page4.png", 250, 240, pal::sky, pal::grass, 0.58, [](cairo_t* cr) {
     cairo_rectangle(cr, 140, 80, 90, 70);
     fill_outline(cr, pal::barn_red, 2.5);
     cairo_move_to(cr, 130, 82);
@@ -334,33 +310,17 @@ void pictures(Out& out) {
     old_man(cr, 70, 220, 1.2);
     art2::hen(cr, 150, 214, 30, art2::kHenBrown);
     art2::hen(cr, 206, 220, 34, art2::kHenWhite);
-    cairo_restore(cr);
-    vignette_border(cr, 250, 240);
-    out.image("gfx/story/page4.png", c);
-  }
-  {
-    // page 6: Pellan with his basket among the hens
-    Canvas c(250, 260);
-    cairo_t* cr = c.cr();
-    vignette(cr, 250, 260, pal::sky, pal::grass, 0.55);
-    cairo_save(cr);
-    clip_vignette(cr, 250, 260);
+  });
+  // page 6: Pellan with his basket among the hens
+  scene(out, "gfx/story/page6.png", 250, 260, pal::sky, pal::grass, 0.55, [](cairo_t* cr) {
     boy(cr, 110, 236, 1.6, true);
     art2::hen(cr, 40, 244, 30, art2::kHenBrown, true);
     art2::hen(cr, 210, 240, 34, art2::kHenWhite);
     art2::hen(cr, 196, 170, 20, art2::kHenBrown);
     art2::egg(cr, 64, 226, 6, 8, pal::cream);
-    cairo_restore(cr);
-    vignette_border(cr, 250, 260);
-    out.image("gfx/story/page6.png", c);
-  }
-  {
-    // page 9: the festival's banner between two flag poles
-    Canvas c(200, 140);
-    cairo_t* cr = c.cr();
-    vignette(cr, 200, 140, pal::sky, pal::grass, 0.8);
-    cairo_save(cr);
-    clip_vignette(cr, 200, 140);
+  });
+  // page 9: the festival's banner between two flag poles
+  scene(out, "gfx/story/page9.png", 200, 140, pal::sky, pal::grass, 0.8, [](cairo_t* cr) {
     for (double px : {24.0, 176.0}) {
       cairo_rectangle(cr, px - 3, 20, 6, 120);
       fill_outline(cr, pal::wood, 2);
@@ -386,10 +346,7 @@ void pictures(Out& out) {
       cairo_close_path(cr);
       fill_outline(cr, (k % 2) ? pal::gold : pal::red, 1.5);
     }
-    cairo_restore(cr);
-    vignette_border(cr, 200, 140);
-    out.image("gfx/story/page9.png", c);
-  }
+  });
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ void meadow(Out& out) {
   fill_outline(cr, rgb8(160, 204, 120), 2);
   art2::Rng rng(77);
   for (int i = 0; i < 9; ++i) {  // far trees
-    double x = 20 + i * 92 + rng.uniform(-20, 20), y = 296 + rng.uniform(-8, 4), r = rng.uniform(10, 16);
+    double x = 20 + i * 92 + rng.uniform(-20, 20), y = 296 + rng.uniform(-8, 4),
+           r = rng.uniform(10, 16);
     cairo_rectangle(cr, x - 2, y - 4, 4, 10);
     fill_outline(cr, pal::wood_dark, 1.2);
     cairo_arc(cr, x, y - 10, r, 0, 2 * M_PI);
@@ -153,8 +154,7 @@ void target(Out& out) {
     double r;
     Rgb c;
   };
-  static const Ring kRings[] = {
-      {82, pal::white}, {60, pal::red}, {38, pal::white}, {18, pal::red}};
+  static const Ring kRings[] = {{82, pal::white}, {60, pal::red}, {38, pal::white}, {18, pal::red}};
   for (const Ring& r : kRings) {
     cairo_arc(cr, cx, cy, r.r, 0, 2 * M_PI);
     fill_outline(cr, r.c, 2.5);
@@ -307,8 +307,8 @@ void prompts(Out& out) {
   art2::word_file(out, "gfx/tarcza/fonts/aim.png", "Aim!", 250, 32, pal::cream, pal::gold);
   art2::word_file(out, "gfx/tarcza/fonts/set strength.png", "Set strength", 250, 32, pal::cream,
                   pal::gold);
-  art2::word_file(out, "gfx/tarcza/fonts/set scattering.png", "Set scattering", 250, 32,
-                  pal::cream, pal::gold);
+  art2::word_file(out, "gfx/tarcza/fonts/set scattering.png", "Set scattering", 250, 32, pal::cream,
+                  pal::gold);
   art2::word_file(out, "gfx/tarcza/fonts/great_shot.png", "Great shot!", 260, 70, pal::wheat,
                   pal::orange);
   art2::word_file(out, "gfx/tarcza/fonts/new_distance.png", "New distance!", 260, 70, pal::wheat,
