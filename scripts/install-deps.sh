@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential make cmake pkg-config git
   libsdl2-dev libpng-dev libjpeg-dev libfreetype-dev libvorbis-dev libopenjp2-7-dev
-  libcairo2-dev
+  libcairo2-dev libopenjp2-tools
   libgtest-dev googletest
   fonts-comic-neue fonts-dejavu-core
   xvfb xauth libx11-dev
