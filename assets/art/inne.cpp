@@ -298,7 +298,7 @@ void celebration(Out& out) {
   cairo_stroke(cr);
   // Bunting across the top.
   for (int k = 0; k < 16; ++k) {
-    double x = 300 + k * 32, yb = 30 + 0.004 * std::pow(x - 550, 2) * 0.3;
+    double x = 300 + k * 32, yb = 66 - 0.0005 * std::pow(x + 13 - 556, 2);  // hanging in a curve
     cairo_move_to(cr, x, yb);
     cairo_line_to(cr, x + 26, yb + 1);
     cairo_line_to(cr, x + 13, yb + 26);
@@ -313,9 +313,18 @@ void celebration(Out& out) {
   cairo_translate(cr, -400, -512);
   draw_pellan(cr, PellanPose::Centre);
   cairo_restore(cr);
-  // A trophy held up above the basket.
+  // A trophy standing on a hay bale beside him.
+  cairo_rectangle(cr, 510, 452, 100, 50);
+  shade_outline(cr, pal::straw, 510, 452, 100, 50, 3);
+  set(cr, darker(pal::straw, 0.3));
+  cairo_set_line_width(cr, 1.3);
+  for (double bx = 518; bx < 604; bx += 8) {
+    cairo_move_to(cr, bx, 456);
+    cairo_line_to(cr, bx + 3, 498);
+  }
+  cairo_stroke(cr);
   cairo_save(cr);
-  cairo_translate(cr, 560, 330);
+  cairo_translate(cr, 560, 404);
   cairo_move_to(cr, -26, -30);
   cairo_line_to(cr, 26, -30);
   cairo_curve_to(cr, 26, 10, 10, 18, 0, 18);
@@ -340,8 +349,8 @@ void celebration(Out& out) {
   cairo_restore(cr);
   for (int k = 0; k < 3; ++k) {
     cairo_save(cr);
-    cairo_translate(cr, k == 0 ? 250 : (k == 1 ? 650 : 740), k == 0 ? 520 : 540);
-    cairo_scale(cr, k == 1 ? -1.3 : 1.3, 1.3);
+    cairo_translate(cr, k == 0 ? 250 : (k == 1 ? 680 : 110), k == 0 ? 540 : (k == 1 ? 555 : 520));
+    cairo_scale(cr, k == 1 ? -1.3 : 1.2, k == 1 ? 1.3 : 1.2);
     draw_sitting_hen(cr, k == 1);
     cairo_restore(cr);
   }
