@@ -349,6 +349,17 @@ void draw_henhouse(cairo_t* cr) {
   nest(cr, 642, 752, 222, 628, 770);
   nest(cr, 58, 160, 366, 38, 166);
   nest(cr, 656, 764, 368, 634, 770);
+  // A peg for the sparrow to land on, and a crate the chick peeks out from behind.
+  beam(cr, 176, 233, 48, 7);
+  cairo_rectangle(cr, 160, 336, 42, 42);
+  shade_outline(cr, pal::wood_light, 160, 336, 42, 42, 2.5);
+  cairo_move_to(cr, 160, 336);
+  cairo_line_to(cr, 202, 378);
+  cairo_move_to(cr, 160, 357);
+  cairo_line_to(cr, 202, 357);
+  set(cr, pal::wood_dark);
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
   for (const Gutter& g : kGutters) gutter_back(cr, g);
 }
 

@@ -192,7 +192,8 @@ void draw_chick(cairo_t* cr, double x, double y, double r, double look, bool bea
   cairo_stroke(cr);
 }
 
-// kura-3: a chick pops up behind the lower-left nest's rim, looks round and ducks again.
+// kura-3: a chick pops up behind the crate by the lower-left nest, looks round and ducks
+// again; the crate's top edge is the cell's row 50.
 void chick_peek(Out& out) {
   const int cw = 80, ch = 64, n = 26;
   Canvas c(cw * n, ch);
