@@ -1,0 +1,330 @@
+// Stand-ins for the game's objects that are not built yet: each holds the class, method
+// and field names that the start-up and the main loop use, and does nothing. Whoever
+// builds one of them deletes its block here and in standins.cpp, adds the real header
+// and source, and adds the header to game/roles.h.
+#pragma once
+#include <memory>
+#include "game/tiled_background.h"
+#include "platform/audio.h"
+#include "platform/draw.h"
+#include "platform/list.h"
+#include "platform/text.h"
+
+// --- stand-in: TPlayerProfile (replaced when the player profile is built) ---
+class TPlayerProfile {
+ public:
+  explicit TPlayerProfile(const pf::Text& folder);
+  virtual ~TPlayerProfile() = default;
+  virtual int LoadProfile(const pf::Text& name);
+  virtual void ListPlayerNames();
+
+  int playerLoaded = 0;
+  pf::Text folder;
+  pf::Text nazwaGracza;
+  int klasycznyPoziom = 0;
+  int klasycznyIloscZyc = 0;
+  int karieraPoziom = 0;
+  int karieraIloscZyc = 0;
+};
+extern TPlayerProfile* profile;
+
+// --- stand-in: THighScores (replaced when the high scores are built) ---
+class THighScores {
+ public:
+  virtual ~THighScores() = default;
+  virtual void LoadBackground();
+  virtual int LoadHighScores(const pf::Text& path);
+  virtual void ShowHighScores();
+};
+extern THighScores* highScores;
+
+// --- stand-in: TEgg, TOffset, TEggKinds, TGutters, eggList (replaced when the eggs are built) ---
+class TEgg {};
+struct TOffset {
+  float x = 0;
+  float y = 0;
+};
+extern std::shared_ptr<pf::List<TEgg*>> eggList;
+extern TOffset* bigEggOffsets[72];
+extern TOffset* smallEggOffsets[72];
+class TEggKinds {
+ public:
+  virtual ~TEggKinds() = default;
+  virtual void Load();
+};
+extern TEggKinds* eggKinds;
+class TGutters {
+ public:
+  virtual ~TGutters() = default;
+  virtual void ResetGutterCounts();
+};
+extern TGutters* gutters;
+
+// --- stand-in: TEggSpawner (replaced when the egg spawner is built) ---
+class TEggSpawner {
+ public:
+  virtual ~TEggSpawner() = default;
+};
+extern TEggSpawner* eggSpawner;
+
+// --- stand-in: TCatcher (replaced when the catcher is built) ---
+class TCatcher {
+ public:
+  virtual ~TCatcher() = default;
+  virtual void LoadPaths();
+  virtual void LoadImages();
+  virtual void HensAllBig();
+};
+extern TCatcher* catcher;
+
+// --- stand-in: TBreakEffect, TEffectImages, breakEffectList (replaced when the break effects are built) ---
+class TBreakEffect {
+ public:
+  virtual ~TBreakEffect() = default;
+};
+extern TBreakEffect* breakEffects;
+extern std::shared_ptr<pf::List<TBreakEffect*>> breakEffectList;
+class TEffectImages {
+ public:
+  virtual ~TEffectImages() = default;
+  virtual void Load();
+};
+extern TEffectImages* effectImages;
+
+// --- stand-in: TScore, TLevelTimer (replaced when the score and level timer are built) ---
+class TScore {
+ public:
+  virtual ~TScore() = default;
+  virtual void LoadDigits();
+  virtual void ResetAll();
+};
+extern TScore* score;
+class TLevelTimer {
+ public:
+  virtual ~TLevelTimer() = default;
+};
+extern TLevelTimer* levelTimer;
+
+// --- stand-in: TLives, TBasketCounter, TPointsPopup (replaced when lives, basket counter and popup are built) ---
+class TLives {
+ public:
+  virtual ~TLives() = default;
+  virtual void LoadImage();
+  virtual void SetLives(int n);
+};
+extern TLives* lives;
+class TBasketCounter {
+ public:
+  virtual ~TBasketCounter() = default;
+};
+extern TBasketCounter* basketCounter;
+class TPointsPopup {
+ public:
+  virtual ~TPointsPopup() = default;
+};
+extern TPointsPopup* pointsPopup;
+
+// --- stand-in: THenHouseBackground, THenHouseSounds, THenHouseAnims, henAnimList (replaced when the henhouse scene is built) ---
+class THenHouseBackground {
+ public:
+  virtual ~THenHouseBackground() = default;
+  virtual void Load();
+};
+extern THenHouseBackground* henHouseBackground;
+class THenHouseSounds {
+ public:
+  virtual ~THenHouseSounds() = default;
+  virtual void Load();
+};
+extern THenHouseSounds* henHouseSounds;
+class THenHouseAnims {
+ public:
+  virtual ~THenHouseAnims() = default;
+  virtual void Load();
+};
+extern THenHouseAnims* henHouseAnims;
+class THenAnimInstance {};
+extern std::shared_ptr<pf::List<THenAnimInstance*>> henAnimList;
+
+// --- stand-in: TClassicLevels, RunClassic, PlayFreeEggs (replaced when classic mode is built) ---
+class TClassicLevels {
+ public:
+  virtual ~TClassicLevels() = default;
+  virtual void LoadImages();
+  virtual void LoadMusic(int track);
+  virtual void SetLevel(int n);
+
+  int level = 0;
+  int row = 1;   // difficulty row: 0 easy, 1 medium, 2 hard
+};
+extern TClassicLevels* classicLevels;
+void RunClassic(int isNew);
+void PlayFreeEggs();
+
+// --- stand-in: TCareerProgress, TDaneLevelu, TSpeedBanner, LoadDayLengths (replaced when career progression is built) ---
+class TCareerProgress {
+ public:
+  virtual ~TCareerProgress() = default;
+};
+extern TCareerProgress* careerProgress;
+class TDaneLevelu {
+ public:
+  int seconds = 0;
+};
+extern TDaneLevelu* dayLengths[42];
+void LoadDayLengths();
+class TSpeedBanner {
+ public:
+  virtual ~TSpeedBanner() = default;
+};
+extern TSpeedBanner* speedBanner;
+
+// --- stand-in: RunCareer (replaced when the career season runner is built) ---
+int RunCareer(int isNew);
+
+// --- stand-in: TLevelGoals (replaced when the level goals are built) ---
+class TLevelGoals {
+ public:
+  virtual ~TLevelGoals() = default;
+};
+extern TLevelGoals* levelGoals;
+
+// --- stand-in: TStandings (replaced when the standings are built) ---
+class TStandings {
+ public:
+  virtual ~TStandings() = default;
+};
+extern TStandings* standings;
+
+// --- stand-in: TVillageMap (replaced when the village map is built) ---
+class TVillageMap {
+ public:
+  virtual ~TVillageMap() = default;
+  virtual void LoadImages();
+  virtual void LoadSounds();
+};
+extern TVillageMap* villageMap;
+
+// --- stand-in: TShop (replaced when the shop is built) ---
+class TShop {
+ public:
+  virtual ~TShop() = default;
+  virtual void LoadImages();
+};
+extern TShop* shop;
+
+// --- stand-in: start-screen images, TPrzycisk, TStartMenu, TContinueDialog, TBlinkingEyes (replaced when the start menu is built) ---
+extern pf::ImageRef skyImage;
+extern pf::ImageRef startFrameImage;
+extern TiledBackground startBackground;
+void LoadStartScreenImages();
+class TPrzycisk {
+ public:
+  virtual ~TPrzycisk() = default;
+  int mode = 1;         // the mode selector's value: 1 career, 2 classic, 3 relaxed
+  int difficulty = 2;   // the difficulty selector's value: 1 easy, 2 medium, 3 hard
+};
+class TStartMenu {
+ public:
+  TStartMenu(const TiledBackground& background, const pf::ImageRef& sky, const pf::ImageRef& frame);
+  virtual ~TStartMenu();
+  virtual void Hide();
+  virtual void Show();
+  virtual void DeselectAll();
+  virtual void Draw(float alpha);
+  virtual int Update();   // -1 nothing, 0 start, 3 options, 4 high scores, 5 exit
+
+  TPrzycisk* buttons[6] = {};
+  int hidden = 0;
+  int shown = 1;
+  int squeezed = 0;
+};
+extern TStartMenu* startMenu;
+class TContinueDialog {
+ public:
+  virtual ~TContinueDialog() = default;
+  virtual void Draw();
+  virtual void SetDifficulties(int saved, int chosen);
+  virtual int Update();   // 0 nothing, 1 continue, 2 new game
+};
+class TBlinkingEyes {
+ public:
+  virtual ~TBlinkingEyes() = default;
+  virtual void Draw();
+};
+
+// --- stand-in: TRelaxedMenu (replaced when the relaxed menu is built) ---
+class TRelaxedMenu {
+ public:
+  virtual ~TRelaxedMenu() = default;
+  virtual void Draw();
+  virtual int Update();   // 0 nothing, 1 free eggs, 2 free cups, 3 free hit, 4 the gun game
+};
+
+// --- stand-in: TPlayersPanel, LoadLastPlayerName, SaveLastPlayerName (replaced when the players panel is built) ---
+class TPlayersPanel {
+ public:
+  explicit TPlayersPanel(TPlayerProfile* profile);
+  virtual ~TPlayersPanel() = default;
+  virtual void Draw();
+  virtual int Update();
+
+  int state = 1;   // 1 closed, 2 list, 3 new name, 4 rename, 5 delete question
+  pf::Text selectedName;
+  TPlayerProfile* profile;
+  int busy = 0;
+};
+extern TPlayersPanel* playersPanel;
+pf::Text LoadLastPlayerName();
+void SaveLastPlayerName(const pf::Text& name);
+
+// --- stand-in: target media (replaced when the target scene is built) ---
+extern pf::ImageRef flightEggImage;
+extern pf::ImageRef splatImage;
+extern pf::ImageRef groundEggImage;
+extern pf::SoundRef throwSound;
+extern pf::SoundRef boardHitSound;
+extern pf::SoundRef bullseyeSound;
+extern pf::SoundRef grassHitSound;
+extern pf::SoundRef hayHitSound;
+extern pf::SoundRef poleHitSound;
+extern pf::SoundRef missSound;
+extern int flightHalfWidth, flightHalfHeight;
+extern int splatHalfWidth, splatHalfHeight;
+extern int groundHalfWidth, groundHalfHeight;
+
+// --- stand-in: THitTheTarget (replaced when the target games are built) ---
+class THitTheTarget {
+ public:
+  virtual ~THitTheTarget() = default;
+  virtual void PlayFreeHit();
+  virtual void PlayZivodudGun();
+};
+extern THitTheTarget* hitTheTarget;
+
+// --- stand-in: TThreeCups, RunFreeCups (replaced when the three cups are built) ---
+class TThreeCups {
+ public:
+  virtual ~TThreeCups() = default;
+  virtual void LoadSounds();
+};
+extern TThreeCups* threeCups;
+void RunFreeCups();
+
+// --- stand-in: TStoryBook (replaced when the story book is built) ---
+class TStoryBook {
+ public:
+  virtual ~TStoryBook() = default;
+};
+extern TStoryBook* storyBook;
+
+// --- stand-in: TCredits (replaced when the credits are built) ---
+class TCredits {
+ public:
+  virtual ~TCredits() = default;
+  virtual void Run();
+};
+extern TCredits* credits;
+
+// --- stand-in: RunOptionsScreen (replaced when the options screen is built) ---
+void RunOptionsScreen();

@@ -1,0 +1,17 @@
+// The game's settings and their file data/options.ini: seven plain lines in a fixed
+// order, read once at start-up and written when the options screen closes.
+#pragma once
+
+extern int fullScreen;    // 1 full screen, 0 a window
+extern float soundVol;    // effects volume 0..1; effects are silent below 0.1
+extern float musicVol;    // music volume 0..1
+extern int moveLUC;       // virtual-key codes of the four corner keys
+extern int moveLLC;
+extern int moveRUC;
+extern int moveRLC;
+
+// Sets the defaults, then reads the file line by line in its fixed order; a line that
+// is out of place, or holds a value out of range, leaves that setting at its default.
+void LoadOptions();
+// Writes the seven lines (volumes as whole percents); a failed write keeps the old file.
+void SaveOptions();
