@@ -112,8 +112,12 @@ TEST(ArtManifest, EveryPictureIsPresentAtItsFixedSizeAndStripsHoldWholeCells) {
       ADD_FAILURE() << "unreadable";
       continue;
     }
-    if (Fixed(r.width)) EXPECT_EQ(img.width, std::stoi(r.width));
-    if (Fixed(r.height)) EXPECT_EQ(img.height, std::stoi(r.height));
+    if (Fixed(r.width)) {
+      EXPECT_EQ(img.width, std::stoi(r.width));
+    }
+    if (Fixed(r.height)) {
+      EXPECT_EQ(img.height, std::stoi(r.height));
+    }
     if (!r.cell_w.empty() && !r.cells.empty()) {
       int cw = std::stoi(r.cell_w), ch = std::stoi(r.cell_h), cells = std::stoi(r.cells);
       EXPECT_EQ(img.width % cw, 0) << "width holds no whole number of cells";
