@@ -15,6 +15,7 @@
 #include <mutex>
 #include <string>
 
+#include "platform/internal/http_stream.h"
 #include "platform/runtime.h"
 
 namespace pf {
@@ -208,7 +209,7 @@ StreamRef open_file(const Text& path, bool readable, bool writable) {
 StreamRef read_stream(const Text& path) { return open_stream(path, true, false); }
 
 StreamRef open_stream(const Text& path, bool readable, bool writable) {
-  if (path.compare(0, 6, u"http::") == 0) return nullptr;   // no network stream here
+  if (path.compare(0, 6, u"http::") == 0) return internal::open_http_stream(path.substr(6));
   return open_file(path, readable, writable);
 }
 
