@@ -121,7 +121,7 @@ void target(Out& out) {
   hay_bale(cr, 40, 160, 250, 110, 1);
   hay_bale(cr, 304, 160, 250, 110, 2);
   hay_bale(cr, 4, 262, 290, 104, 3);
-  hay_bale(cr, 300, 262, 290, 104, 4);
+  hay_bale(cr, 290, 262, 300, 104, 4);
   // pole with a pennant, above the board
   cairo_rectangle(cr, cx - 9, 6, 18, 92);
   shade_outline(cr, pal::wood, cx - 9, 6, 18, 92, 3);

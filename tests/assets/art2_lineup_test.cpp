@@ -1,0 +1,196 @@
+// Generated pictures that must line up with places the game's code draws at: the blinking
+// eyelids over the eyes painted in the start picture, the clear skies behind the start
+// and target pictures, the target's rings at the radii the scoring uses, the map's
+// chimneys under the smoke, the plain name strip under each lit village, and the pictures
+// whose size the code's coordinates assume. Read with the game's own loaders.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "platform/pixmap.h"
+#include "platform/runtime.h"
+#include "platform/text.h"
+
+namespace {
+
+struct Rgba {
+  int r, g, b, a;
+};
+
+class Picture {
+ public:
+  explicit Picture(const std::string& rel) : name_(rel) {
+    pf::start_png_loader();
+    pf::start_jpeg_loader();
+    pf::PixmapRef raw = pf::load_pixmap(pf::text_from_utf8(std::string(ZELVORA_DIST_DIR) + "/" + rel));
+    if (raw) pm_ = pf::convert_pixmap(raw, pf::PF_RGBA8888);
+  }
+  bool loaded() const { return pm_ != nullptr; }
+  int width() const { return pm_ ? pm_->width : 0; }
+  int height() const { return pm_ ? pm_->height : 0; }
+  Rgba at(int x, int y) const {
+    const uint8_t* p = pf::pixmap_pixel_ptr(pm_, x, y);
+    return {p[0], p[1], p[2], p[3]};
+  }
+
+ private:
+  std::string name_;
+  pf::PixmapRef pm_;
+};
+
+int Distance(Rgba a, Rgba b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+
+TEST(LinedUpPictures, SizesTheCodesCoordinatesAssume) {
+  struct Case {
+    const char* file;
+    int w, h;
+    const char* why;
+  };
+  const Case kCases[] = {
+      {"gfx/3kubki/ramka.png", 528, 224, "dialog panel placed by its top-left and by its centre"},
+      {"gfx/tarcza/backgrounds/siano.png", 594, 370, "ring centre (297,185) is the picture's centre"},
+      {"gfx/start/ramka.png", 294, 423, "handle (147,423) is the bottom centre"},
+      {"gfx/relaxed/kurnik.png", 64, 64, "click box is the 64x64 square"},
+      {"gfx/relaxed/3kubki.png", 64, 64, "click box is the 64x64 square"},
+      {"gfx/relaxed/tarcza.png", 64, 64, "click box is the 64x64 square"},
+      {"gfx/relaxed/mg.png", 64, 64, "click box is the 64x64 square"},
+      {"gfx/start/dymek.png", 250, 140, "name and change-player strip placed inside it"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(std::string(c.file) + ": " + c.why);
+    Picture p(c.file);
+    ASSERT_TRUE(p.loaded());
+    EXPECT_EQ(p.width(), c.w);
+    EXPECT_EQ(p.height(), c.h);
+  }
+}
+
+// The sky and clouds are drawn first; these pictures must leave them showing.
+TEST(LinedUpPictures, SkiesStayClearAndGroundsOpaque) {
+  struct Case {
+    const char* file;
+    int x, y;
+    bool clear;
+  };
+  const Case kCases[] = {
+      {"gfx/start/start_screen/start_screen512_1.png", 10, 10, true},
+      {"gfx/start/start_screen/start_screen512_1.png", 400, 150, true},
+      {"gfx/start/start_screen/start_screen256_1.png", 128, 60, true},
+      {"gfx/start/start_screen/start_screen512_1.png", 400, 500, false},
+      {"gfx/start/start_screen/start_screen24_1.png", 10, 10, false},
+      {"gfx/backgrounds/tarcza/tarcza512_1.png", 10, 10, true},
+      {"gfx/backgrounds/tarcza/tarcza256_1.png", 200, 200, true},
+      {"gfx/backgrounds/tarcza/tarcza512_1.png", 200, 450, false},
+      {"gfx/backgrounds/opcje/opcje512_1.png", 400, 300, true},
+      {"gfx/backgrounds/opcje/opcje512_1.png", 5, 300, false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(std::string(c.file) + " at " + std::to_string(c.x) + "," + std::to_string(c.y));
+    Picture p(c.file);
+    ASSERT_TRUE(p.loaded());
+    if (c.clear)
+      EXPECT_EQ(p.at(c.x, c.y).a, 0);
+    else
+      EXPECT_EQ(p.at(c.x, c.y).a, 255);
+  }
+}
+
+// The eyelids are drawn at (643,418) over the start picture: where the open eyes show
+// white there, the closed lids must cover them with opaque skin.
+TEST(LinedUpPictures, ClosedEyelidsCoverTheOpenEyesOfTheStartPicture) {
+  Picture start("gfx/start/start_screen/start_screen256_2.png");  // x 512-767, y 256-511
+  Picture lids("gfx/start/oczy3.png");
+  ASSERT_TRUE(start.loaded());
+  ASSERT_TRUE(lids.loaded());
+  const int kLidX = 643, kLidY = 418;
+  for (int eye = 0; eye < 2; ++eye) {
+    SCOPED_TRACE(eye == 0 ? "left eye" : "right eye");
+    int white_found = 0, covered = 0;
+    for (int y = 0; y < lids.height(); ++y)
+      for (int x = eye * lids.width() / 2; x < (eye + 1) * lids.width() / 2; ++x) {
+        Rgba s = start.at(kLidX + x - 512, kLidY + y - 256);
+        if (s.r < 235 || s.g < 235 || s.b < 235) continue;  // not the white of the eye
+        ++white_found;
+        Rgba l = lids.at(x, y);
+        if (l.a == 255 && Distance(l, s) > 40) ++covered;
+      }
+    EXPECT_GT(white_found, 10) << "no open eye painted under the eyelid picture";
+    EXPECT_EQ(covered, white_found) << "the closed lids leave part of the eye showing";
+  }
+}
+
+// Rings of 18, 38, 60 and 82 pixels round (297,185) score 10, 8, 5 and 1: each ring's edge
+// must be visible where the scoring changes; inside the 180 x 180 face the board is solid,
+// the pole stands above it and the picture is clear beyond the hay.
+TEST(LinedUpPictures, TargetRingsSitAtTheScoringRadii) {
+  Picture board("gfx/tarcza/backgrounds/siano.png");
+  ASSERT_TRUE(board.loaded());
+  const int cx = 297, cy = 185;
+  for (int r : {18, 38, 60, 82}) {
+    SCOPED_TRACE("ring radius " + std::to_string(r));
+    for (int dir = 0; dir < 4; ++dir) {
+      double a = dir * M_PI / 2 + 0.3;
+      auto point = [&](double rad) {
+        return board.at(cx + static_cast<int>(std::lround(rad * std::cos(a))),
+                        cy + static_cast<int>(std::lround(rad * std::sin(a))));
+      };
+      EXPECT_GT(Distance(point(r - 5), point(r + 5)), 120) << "direction " << dir;
+    }
+  }
+  struct Case {
+    int x, y;
+    bool clear;
+    const char* what;
+  };
+  const Case kCases[] = {
+      {cx, cy, false, "ring centre"},         {cx - 88, cy - 88, false, "board face corner"},
+      {cx, 50, false, "pole above the face"}, {2, 2, true, "sky top-left"},
+      {591, 2, true, "sky top-right"},        {cx, 360, false, "hay below"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(board.at(c.x, c.y).a, c.clear ? 0 : 255);
+  }
+}
+
+// The map draws smoke with the chimney top at each of these points.
+TEST(LinedUpPictures, MapHasAChimneyUnderEverySmokePoint) {
+  struct Point {
+    int x, y;
+  };
+  const Point kChimneys[] = {
+      {103, 81},  {216, 144}, {378, 158}, {327, 154}, {578, 133}, {608, 124}, {716, 203},
+      {728, 178}, {549, 230}, {588, 244}, {279, 213}, {234, 232}, {57, 255},  {87, 216},
+      {99, 296},  {94, 365},  {35, 453},  {226, 417}, {342, 378}, {391, 455}, {439, 459},
+      {639, 467}, {697, 469}, {678, 498}, {650, 398}, {603, 389}, {721, 362}, {763, 375},
+      {655, 323}, {432, 303}, {219, 288}, {173, 310}};
+  Picture big("gfx/backgrounds/mapa/mapa512_1.jpg");   // x 0-511, y 0-511
+  Picture up("gfx/backgrounds/mapa/mapa256_1.jpg");    // x 512-767, y 0-255
+  Picture low("gfx/backgrounds/mapa/mapa256_2.jpg");   // x 512-767, y 256-511
+  ASSERT_TRUE(big.loaded() && up.loaded() && low.loaded());
+  const Rgba kBrick{150, 80, 60, 255};
+  for (const Point& c : kChimneys) {
+    SCOPED_TRACE("chimney " + std::to_string(c.x) + "," + std::to_string(c.y));
+    int x = c.x, y = c.y + 5;  // just under the chimney's top
+    Rgba px = x < 512 ? big.at(x, y) : (y < 256 ? up.at(x - 512, y) : low.at(x - 512, y - 256));
+    EXPECT_LT(Distance(px, kBrick), 60);
+  }
+}
+
+// The village's name is written across the bottom of its picture.
+TEST(LinedUpPictures, LitVillagesLeaveTheirNameStripClear) {
+  for (int v = 1; v <= 20; ++v) {
+    SCOPED_TRACE("village " + std::to_string(v));
+    Picture p("gfx/mapa/d-" + std::to_string(v) + ".png");
+    ASSERT_TRUE(p.loaded());
+    int drawn = 0;
+    for (int y = p.height() - 16; y < p.height(); ++y)
+      for (int x = 0; x < p.width(); ++x) drawn += p.at(x, y).a != 0;
+    EXPECT_EQ(drawn, 0);
+  }
+}
+
+}  // namespace
