@@ -482,7 +482,8 @@ void players_panel(Out& out) {
     // the name field the code writes into
     round_rect(cr, 34, 72, 182, 30, 10);
     fill_outline(cr, pal::wood, 2);
-    change_strip(cr, 56, 106, 138, 22, false);
+    // exactly under the lit strip, which the code draws at picture (58,109)
+    change_strip(cr, 59, 110, 134, 18, false);
     out.image("gfx/start/dymek.png", c);
   }
   {
