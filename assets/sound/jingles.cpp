@@ -82,9 +82,9 @@ Mono high_score_fanfare() {
       part(Voice::Brass, melody("g4:1 c5 e5 g5 r:1 e5:1 g5:6", s, 0, 0.8), 0.6, -0.1),
       part(Voice::Tuba, melody("c3:3 r:3 c3:6", s, 0), 0.6),
       part(Voice::Glockenspiel, melody("r:6 c6:1 e6 g6 c7:3", s, 0), 0.3, 0.3, 0.3),
-      part(Voice::Snare, drum_line("oooo.oX.....", s, 3, 0.6), 0.4),
+      part(Voice::Snare, drum_line("oooo.oX.....", s, 3, 0.6), 0.63),
       part(Voice::Timpani, drum_line("x.....x.....", s, 3, 0.8, 48), 0.5),
-      part(Voice::Crash, drum_line("......x.....", s, 3, 0.5), 0.35),
+      part(Voice::Crash, drum_line("......x.....", s, 3, 0.5), 0.55),
   };
   return mono_jingle(song, 11, 0.3);
 }
@@ -99,12 +99,12 @@ Mono well_done_jingle() {
   song.room = {0.5, 0.4, 1.0};
   song.parts = {
       part(Voice::Xylophone, melody("f5:1 g5 a5 bb5 c6 d6 e6 f6 r:2 c6:1 r:1 f6:4", s, 0, 0.9), 0.9, 0.2),
-      part(Voice::Brass, melody("r:10 c5:2 f5:4", s, 0), 0.6, -0.2),
-      part(Voice::Brass, melody("r:10 a4:2 c5:4", s, 0), 0.5, 0.1),
-      part(Voice::Brass, melody("r:10 f4:2 a4:4", s, 0), 0.45, -0.1),
+      part(Voice::Brass, melody("r:10 c5:2 f5:4", s, 0), 1.0, -0.2),
+      part(Voice::Brass, melody("r:10 a4:2 c5:4", s, 0), 0.8, 0.1),
+      part(Voice::Brass, melody("r:10 f4:2 a4:4", s, 0), 0.7, -0.1),
       part(Voice::Tuba, melody("f2:4 c3:4 r:2 c3:2 f2:4", s, 0), 0.6),
-      part(Voice::Tambourine, drum_line("x.x.x.x.x.x.X...", s, 4, 0.5), 0.35, 0.3),
-      part(Voice::Clap, drum_line("..........x.x...", s, 4, 0.6), 0.3),
+      part(Voice::Tambourine, drum_line("x.x.x.x.x.x.X...", s, 4, 0.5), 0.88, 0.3),
+      part(Voice::Clap, drum_line("..........x.x...", s, 4, 0.6), 1.1),
       part(Voice::Kick, drum_line("x.........x.x...", s, 4, 0.8), 0.6),
   };
   return mono_jingle(song, 12, 0.3);
@@ -187,16 +187,16 @@ Stereo intro_jingle() {
   song.parts = {
       part(Voice::Marimba, melody(tune, e, 8, 0.9), 0.8, -0.2, 0.25),
       part(Voice::Glockenspiel, melody(tune, e, 8, 0.7), 0.3, 0.35, 0.35),
-      part(Voice::Pad, accompany(harmony, "c-------", e, 55, 0.7), 0.45, 0.0, 0.4),
+      part(Voice::Pad, accompany(harmony, "c-------", e, 55, 0.7), 0.08, 0.0, 0.4),
       part(Voice::PluckBass, accompany(harmony, "r---f---", e, 36, 0.9, 0.8), 0.7),
-      part(Voice::Brass, shifted(melody("c5:12", s, 0, 0.8), 12), 0.45, -0.3, 0.3),
-      part(Voice::Brass, shifted(melody("e5:12", s, 0, 0.8), 12), 0.4, 0.0, 0.3),
-      part(Voice::Brass, shifted(melody("g5:12", s, 0, 0.8), 12), 0.4, 0.3, 0.3),
-      part(Voice::Kick, drum_line("x...x...x...x...", s, 12, 0.8), 0.6),
-      part(Voice::Shaker, drum_line("..x...x...x...x.", s, 12, 0.5), 0.3, 0.3),
-      part(Voice::Snare, shifted(drum_line("oooooooxxxxxxxXX", s, 4, 0.5), 8), 0.35),
-      part(Voice::Timpani, shifted(drum_line("x", 1, 1, 0.9, 48), 12), 0.5),
-      part(Voice::Crash, shifted(drum_line("x", 1, 1, 0.6), 12), 0.35, 0.2),
+      part(Voice::Brass, shifted(melody("c5:12", s, 0, 0.8), 12), 0.55, -0.3, 0.3),
+      part(Voice::Brass, shifted(melody("e5:12", s, 0, 0.8), 12), 0.5, 0.0, 0.3),
+      part(Voice::Brass, shifted(melody("g5:12", s, 0, 0.8), 12), 0.5, 0.3, 0.3),
+      part(Voice::Kick, drum_line("x...x...x...x...", s, 12, 0.8), 0.39),
+      part(Voice::Shaker, drum_line("..x...x...x...x.", s, 12, 0.5), 0.67, 0.3),
+      part(Voice::Snare, shifted(drum_line("oooooooxxxxxxxXX", s, 4, 0.5), 8), 0.54),
+      part(Voice::Timpani, shifted(drum_line("x", 1, 1, 0.9, 48), 12), 0.7),
+      part(Voice::Crash, shifted(drum_line("x", 1, 1, 0.6), 12), 0.62, 0.2),
   };
   return stereo_jingle(song, 16, 0.4);
 }
@@ -215,10 +215,10 @@ Stereo victory_fanfare() {
       part(Voice::Brass, melody("e4:1 e4 e4:2 g4:4 c5 e5 | c5:3 e5:1 g5:12", s, 16, 0.8), 0.65, -0.2, 0.3),
       part(Voice::Trombone, melody("c4:4 g3 c4 g3 | c4:4 e4:12", s, 16, 0.8), 0.55, -0.35, 0.3),
       part(Voice::Tuba, melody("c3:4 g2 c3 g2 | c3:4 g2 c3:8", s, 16), 0.6),
-      part(Voice::Glockenspiel, melody("r:16 | r:4 c6:1 e6 g6 c7:9", s, 16, 0.7), 0.3, 0.4, 0.35),
+      part(Voice::Glockenspiel, melody("r:16 | r:4 c6:1 e6 g6 c7:9", s, 16, 0.7), 0.42, 0.4, 0.35),
       part(Voice::Timpani, drum_line("x...x...x...x...X...............", s, 8, 0.8, 48), 0.55),
-      part(Voice::Snare, drum_line("............oooo", s, 4, 0.5), 0.35),
-      part(Voice::Crash, shifted(drum_line("x...............", s, 4, 0.6), 4), 0.4, 0.25),
+      part(Voice::Snare, drum_line("............oooo", s, 4, 0.5), 1.5),
+      part(Voice::Crash, shifted(drum_line("x...............", s, 4, 0.6), 4), 0.9, 0.25),
   };
   return stereo_jingle(song, 17, 0.6);
 }

@@ -35,7 +35,7 @@ Stereo title_theme() {
       "e5:2 g c6 g5 | a5:3 g5:1 f5:2 a5 | g5:2 f5:1 e5:1 d5:2 b4:2 | c5:4 r:2 g4:2 | "
       "e5:2 g5 c6 e6 | d6:3 c6:1 a5:2 f5 | g5:2 b5:1 a5:1 g5:2 f5 | e5:4 c5:2 r:2 | "
       "a5:2 c6 e6 c6 | a5:3 g5:1 f5:2 a5 | g5:2 e5 c5 e5 | d5:3 e5:1 d5:2 b4:2 | "
-      "e5:2 g5 c6 g5 | a5:2 c6 f6 e6:1 d6:1 | c6:2 b5 d6 b5 | c6:4 r:2 g4:2";
+      "e5:2 g5 c6 g5 | a5:2 c6 f6 e6:1 d6:1 | b5:2 d6 f6 d6 | c6:4 r:2 g4:2";
   auto harmony = chords("C:8 | F | G | C | C | F | G7 | C | Am | F | C | G | C | F | G7 | C", e, 8);
   auto lead = melody(tune, e, 8, 0.85);
   Song song;
@@ -43,14 +43,14 @@ Stereo title_theme() {
   song.beats = 64;
   song.room = {0.55, 0.45, 1.0};
   song.parts = {
-      part(Voice::Flute, lead, 0.9, 0.1, 0.25),
-      part(Voice::Glockenspiel, shifted(from(lead, 32), 0, 12), 0.18, -0.3, 0.3),
-      part(Voice::Banjo, accompany(harmony, "1232 3212", e, 55, 0.6), 0.4, -0.35),
-      part(Voice::PluckBass, accompany(harmony, "r--.l--.", e, 40, 0.9, 0.8), 0.75),
-      part(Voice::Pizzicato, accompany(harmony, "..c...c.", e, 60, 0.55), 0.35, 0.35),
-      part(Voice::Kick, drum_line("x.......x.......", kSixteenth, 64, 0.8), 0.55),
-      part(Voice::Brush, drum_line("....x.......x...", kSixteenth, 64, 0.8), 0.45, 0.1),
-      part(Voice::Shaker, drum_line("o.x.o.x.o.x.o.x.", kSixteenth, 64, 0.5), 0.3, 0.4),
+      part(Voice::Flute, lead, 1.0, 0.1, 0.25),
+      part(Voice::Glockenspiel, shifted(from(lead, 32), 0, 12), 0.33, -0.3, 0.3),
+      part(Voice::Banjo, accompany(harmony, "1232 3212", e, 55, 0.6), 0.43, -0.35),
+      part(Voice::PluckBass, accompany(harmony, "r--.l--.", e, 40, 0.9, 0.8), 1.00),
+      part(Voice::Pizzicato, accompany(harmony, "..c...c.", e, 60, 0.55), 0.53, 0.35),
+      part(Voice::Kick, drum_line("x.......x.......", kSixteenth, 64, 0.8), 0.78),
+      part(Voice::Brush, drum_line("....x.......x...", kSixteenth, 64, 0.8), 1.10, 0.1),
+      part(Voice::Shaker, drum_line("o.x.o.x.o.x.o.x.", kSixteenth, 64, 0.5), 0.80, 0.4),
   };
   return finish_loop(song, 21);
 }
@@ -71,13 +71,13 @@ Stereo henhouse_tune() {
   song.room = {0.4, 0.5, 1.0};
   song.parts = {
       part(Voice::ChipLead, lead, 0.55, 0.0, 0.2),
-      part(Voice::Marimba, accompany(harmony, "1232", kSixteenth, 60, 0.6), 0.3, -0.35),
-      part(Voice::PluckBass, accompany(harmony, "r.o.r.o.", e, 36, 0.9, 0.7), 0.7),
-      part(Voice::EPiano, accompany(harmony, ".c.c.c.c", e, 57, 0.5, 0.5), 0.22, 0.35),
-      part(Voice::Kick, drum_line("x...x...x...x...", kSixteenth, 64, 0.8), 0.55),
-      part(Voice::Snare, drum_line("....x.......x...", kSixteenth, 64, 0.7), 0.35),
-      part(Voice::Hat, drum_line("x.o.x.o.x.o.x.o.", kSixteenth, 64, 0.6), 0.3, 0.3),
-      part(Voice::Woodblock, drum_line("..............x...............xx", kSixteenth, 64, 0.6, 79), 0.3, -0.4),
+      part(Voice::Marimba, accompany(harmony, "1232", kSixteenth, 60, 0.6), 0.17, -0.35),
+      part(Voice::PluckBass, accompany(harmony, "r.o.r.o.", e, 36, 0.9, 0.7), 0.43),
+      part(Voice::EPiano, accompany(harmony, ".c.c.c.c", e, 57, 0.5, 0.5), 0.28, 0.35),
+      part(Voice::Kick, drum_line("x...x...x...x...", kSixteenth, 64, 0.8), 0.27),
+      part(Voice::Snare, drum_line("....x.......x...", kSixteenth, 64, 0.7), 0.41),
+      part(Voice::Hat, drum_line("x.o.x.o.x.o.x.o.", kSixteenth, 64, 0.6), 0.42, 0.3),
+      part(Voice::Woodblock, drum_line("..............x...............xx", kSixteenth, 64, 0.6, 79), 0.39, -0.4),
   };
   return finish_loop(song, 22);
 }
@@ -98,12 +98,12 @@ Stereo henhouse_tune_2() {
   song.room = {0.45, 0.45, 1.0};
   song.parts = {
       part(Voice::Xylophone, lead, 0.8, 0.15, 0.2),
-      part(Voice::Pizzicato, shifted(lead, 0, -12), 0.25, -0.3),
-      part(Voice::Accordion, accompany(harmony, ".c.c.c.c", e, 55, 0.6, 0.6), 0.3, -0.2),
-      part(Voice::Tuba, accompany(harmony, "r...l...", e, 36, 0.9, 0.8), 0.65),
-      part(Voice::Kick, drum_line("x.......x.......", kSixteenth, 64, 0.8), 0.5),
-      part(Voice::Snare, drum_line("....x.......x...", kSixteenth, 64, 0.6), 0.3),
-      part(Voice::Tambourine, drum_line("..x...x...x...x.", kSixteenth, 64, 0.5), 0.3, 0.35),
+      part(Voice::Pizzicato, shifted(lead, 0, -12), 0.18, -0.3),
+      part(Voice::Accordion, accompany(harmony, ".c.c.c.c", e, 55, 0.6, 0.6), 0.36, -0.2),
+      part(Voice::Tuba, accompany(harmony, "r...l...", e, 36, 0.9, 0.8), 0.80),
+      part(Voice::Kick, drum_line("x.......x.......", kSixteenth, 64, 0.8), 0.51),
+      part(Voice::Snare, drum_line("....x.......x...", kSixteenth, 64, 0.6), 0.65),
+      part(Voice::Tambourine, drum_line("..x...x...x...x.", kSixteenth, 64, 0.5), 0.55, 0.35),
   };
   return finish_loop(song, 23);
 }
@@ -123,12 +123,12 @@ Stereo map_tune() {
   song.room = {0.5, 0.5, 1.0};
   song.parts = {
       part(Voice::Fiddle, melody(tune, e, 8, 0.85), 0.7, 0.15, 0.25),
-      part(Voice::Banjo, accompany(harmony, "1324 1324", e, 55, 0.55), 0.35, -0.35),
-      part(Voice::PluckBass, accompany(harmony, "r...l...", e, 38, 0.9, 0.8), 0.75),
-      part(Voice::Pizzicato, accompany(harmony, "..c...c.", e, 57, 0.5), 0.3, 0.35),
-      part(Voice::Kick, drum_line("x.......x.......", kSixteenth, 64, 0.7), 0.45),
-      part(Voice::Brush, drum_line("....x.......x...", kSixteenth, 64, 0.8), 0.45),
-      part(Voice::Shaker, drum_line("x.o.x.o.x.o.x.o.", kSixteenth, 64, 0.4), 0.25, 0.3),
+      part(Voice::Banjo, accompany(harmony, "1324 1324", e, 55, 0.55), 0.44, -0.35),
+      part(Voice::PluckBass, accompany(harmony, "r...l...", e, 38, 0.9, 0.8), 0.90),
+      part(Voice::Pizzicato, accompany(harmony, "..c...c.", e, 57, 0.5), 0.42, 0.35),
+      part(Voice::Kick, drum_line("x.......x.......", kSixteenth, 64, 0.7), 0.75),
+      part(Voice::Brush, drum_line("....x.......x...", kSixteenth, 64, 0.8), 0.93),
+      part(Voice::Shaker, drum_line("x.o.x.o.x.o.x.o.", kSixteenth, 64, 0.4), 0.85, 0.3),
   };
   return finish_loop(song, 24);
 }
@@ -151,11 +151,11 @@ Stereo cups_tune() {
   song.parts = {
       part(Voice::Calliope, lead, 0.55, 0.0, 0.25),
       part(Voice::Glockenspiel, shifted(lead, 0, 12), 0.12, 0.4, 0.3),
-      part(Voice::Tuba, accompany(harmony, "r-....l-....", e, 36, 0.9, 0.8), 0.7),
-      part(Voice::Accordion, accompany(harmony, "..c.c.", e, 55, 0.55, 0.6), 0.3, -0.3),
-      part(Voice::Kick, drum_line("x.....", e, 72, 0.7), 0.45),
-      part(Voice::Hat, drum_line("..x.x.", e, 72, 0.5), 0.3, 0.3),
-      part(Voice::Woodblock, drum_line("......" "......" "......" "....xx", e, 72, 0.5, 76), 0.25, -0.4),
+      part(Voice::Tuba, accompany(harmony, "r-....l-....", e, 36, 0.9, 0.8), 0.60),
+      part(Voice::Accordion, accompany(harmony, "..c.c.", e, 55, 0.55, 0.6), 0.44, -0.3),
+      part(Voice::Kick, drum_line("x.....", e, 72, 0.7), 0.51),
+      part(Voice::Hat, drum_line("..x.x.", e, 72, 0.5), 0.71, 0.3),
+      part(Voice::Woodblock, drum_line("......" "......" "......" "....xx", e, 72, 0.5, 76), 0.65, -0.4),
   };
   return finish_loop(song, 25);
 }
@@ -174,11 +174,11 @@ Stereo shop_tune() {
   song.room = {0.45, 0.4, 1.0};
   song.parts = {
       part(Voice::Marimba, melody(tune, e, 8, 0.9), 0.85, 0.1, 0.2),
-      part(Voice::Harp, accompany(harmony, "c..c..c.", e, 58, 0.5, 0.6), 0.3, -0.3),
-      part(Voice::PluckBass, accompany(harmony, "r..r..f.", e, 34, 0.9, 0.8), 0.75),
-      part(Voice::Kick, drum_line("x.....x.....x...", kSixteenth, 48, 0.7), 0.45),
-      part(Voice::Shaker, drum_line("xoxoxoxoxoxoxoxo", kSixteenth, 48, 0.4), 0.25, 0.35),
-      part(Voice::Woodblock, drum_line("x..x..x...x.x...", kSixteenth, 48, 0.55, 84), 0.25, -0.35),
+      part(Voice::Harp, accompany(harmony, "c..c..c.", e, 58, 0.5, 0.6), 0.35, -0.3),
+      part(Voice::PluckBass, accompany(harmony, "r..r..f.", e, 34, 0.9, 0.8), 0.72),
+      part(Voice::Kick, drum_line("x.....x.....x...", kSixteenth, 48, 0.7), 0.57),
+      part(Voice::Shaker, drum_line("xoxoxoxoxoxoxoxo", kSixteenth, 48, 0.4), 0.57, 0.35),
+      part(Voice::Woodblock, drum_line("x..x..x...x.x...", kSixteenth, 48, 0.55, 84), 0.48, -0.35),
   };
   return finish_loop(song, 26);
 }
@@ -196,9 +196,9 @@ Stereo story_tune() {
   song.room = {0.8, 0.5, 1.0};
   song.parts = {
       part(Voice::MusicBox, melody(tune, e, 6, 0.8), 0.7, 0.1, 0.35),
-      part(Voice::Harp, accompany(harmony, "123432", e, 53, 0.45), 0.35, -0.3, 0.35),
-      part(Voice::Pad, accompany(harmony, "c-----", e, 53, 0.5), 0.3, 0.0, 0.4),
-      part(Voice::Harp, accompany(harmony, "r-----", e, 36, 0.6), 0.4, 0.0, 0.3),
+      part(Voice::Harp, accompany(harmony, "123432", e, 53, 0.45), 0.25, -0.3, 0.35),
+      part(Voice::Pad, accompany(harmony, "c-----", e, 53, 0.5), 0.08, 0.0, 0.4),
+      part(Voice::Harp, accompany(harmony, "r-----", e, 36, 0.6), 0.35, 0.0, 0.3),
   };
   return finish_loop(song, 27);
 }
@@ -216,9 +216,9 @@ Stereo story_tune_2() {
   song.room = {0.8, 0.5, 1.0};
   song.parts = {
       part(Voice::Flute, melody(tune, e, 8, 0.75), 0.75, 0.1, 0.35),
-      part(Voice::Harp, accompany(harmony, "12343212", e, 55, 0.45), 0.35, -0.3, 0.35),
-      part(Voice::Pad, accompany(harmony, "c-------", e, 55, 0.45), 0.25, 0.0, 0.4),
-      part(Voice::PluckBass, accompany(harmony, "r-------", e, 36, 0.6), 0.35),
+      part(Voice::Harp, accompany(harmony, "12343212", e, 55, 0.45), 0.41, -0.3, 0.35),
+      part(Voice::Pad, accompany(harmony, "c-------", e, 55, 0.45), 0.12, 0.0, 0.4),
+      part(Voice::PluckBass, accompany(harmony, "r-------", e, 36, 0.6), 0.88),
   };
   return finish_loop(song, 28);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace snd {
 
@@ -61,6 +62,41 @@ Mono noise_hit(double seconds, double hz, double q, int mode, Env&& env, Random&
 }
 
 constexpr int kLow = 0, kBand = 1, kHigh = 2;
+
+// Level of each voice, in dB, so that an eighth note of any of them sounds about as loud
+// as of any other; the tunes' part gains then say only how the mix is balanced.
+const double kLevelDb[] = {
+    -1.5,   // Flute
+    10.0,   // Banjo
+    9.0,    // Harp
+    14.0,   // Pizzicato
+    -5.0,   // ChipLead
+    -3.3,   // Marimba
+    -1.8,   // Xylophone
+    -4.0,   // Glockenspiel
+    -5.7,   // MusicBox
+    1.5,    // Accordion
+    -1.8,   // Calliope
+    2.9,    // Brass
+    3.2,    // Trombone
+    7.4,    // Tuba
+    -1.2,   // PluckBass
+    10.0,   // Pad (its slow swell makes the first eighth quiet)
+    0.5,    // Fiddle
+    1.8,    // EPiano
+    0.0,    // Kick
+    0.0,    // Snare
+    11.7,   // Brush
+    4.0,    // Hat
+    0.0,    // OpenHat
+    3.0,    // Shaker
+    0.0,    // Woodblock
+    -2.0,   // Tambourine
+    0.0,    // Crash
+    10.0,   // Clap
+    -4.0,   // Timpani
+};
+static_assert(std::size(kLevelDb) == size_t(Voice::Timpani) + 1, "one level per voice");
 
 }  // namespace
 
@@ -343,7 +379,7 @@ Mono play_voice(Voice voice, double midi, double held, double vel, Random& rng) 
       break;
     }
   }
-  scale(out, vel);
+  scale(out, vel * db_gain(kLevelDb[int(voice)]));
   // Every note ends at silence, however its tail was cut.
   const size_t tail = std::min(out.size(), size_t(samples_for(0.004)));
   for (size_t i = 0; i < tail; ++i) out[out.size() - 1 - i] *= float(double(i) / double(tail));
