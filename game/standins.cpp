@@ -93,38 +93,10 @@ void TVillageMap::LoadSounds() {}
 TShop* shop = nullptr;
 void TShop::LoadImages() {}
 
-// --- stand-in: start-screen images, TPrzycisk, TStartMenu, TContinueDialog, TBlinkingEyes (replaced when the start menu is built) ---
-pf::ImageRef skyImage;
-pf::ImageRef startFrameImage;
-TiledBackground startBackground;
-void LoadStartScreenImages() {}
-TStartMenu* startMenu = nullptr;
-TStartMenu::TStartMenu(const TiledBackground&, const pf::ImageRef&, const pf::ImageRef&) {
-  for (TPrzycisk*& b : buttons) b = new TPrzycisk();
-}
-TStartMenu::~TStartMenu() {
-  for (TPrzycisk* b : buttons) delete b;
-}
-void TStartMenu::Hide() {
-  hidden = 1;
-  shown = 0;
-}
-void TStartMenu::Show() {
-  hidden = 0;
-  shown = 1;
-  squeezed = 0;
-}
-void TStartMenu::DeselectAll() {}
-void TStartMenu::Draw(float) {}
-int TStartMenu::Update() { return -1; }
+// --- stand-in: TContinueDialog (replaced when the continue dialog is built) ---
 void TContinueDialog::Draw() {}
 void TContinueDialog::SetDifficulties(int, int) {}
 int TContinueDialog::Update() { return 0; }
-void TBlinkingEyes::Draw() {}
-
-// --- stand-in: TRelaxedMenu (replaced when the relaxed menu is built) ---
-void TRelaxedMenu::Draw() {}
-int TRelaxedMenu::Update() { return 0; }
 
 // --- stand-in: TPlayersPanel, LoadLastPlayerName, SaveLastPlayerName (replaced when the players panel is built) ---
 TPlayersPanel* playersPanel = nullptr;

@@ -213,52 +213,13 @@ class TShop {
 };
 extern TShop* shop;
 
-// --- stand-in: start-screen images, TPrzycisk, TStartMenu, TContinueDialog, TBlinkingEyes (replaced when the start menu is built) ---
-extern pf::ImageRef skyImage;
-extern pf::ImageRef startFrameImage;
-extern TiledBackground startBackground;
-void LoadStartScreenImages();
-class TPrzycisk {
- public:
-  virtual ~TPrzycisk() = default;
-  int mode = 1;         // the mode selector's value: 1 career, 2 classic, 3 relaxed
-  int difficulty = 2;   // the difficulty selector's value: 1 easy, 2 medium, 3 hard
-};
-class TStartMenu {
- public:
-  TStartMenu(const TiledBackground& background, const pf::ImageRef& sky, const pf::ImageRef& frame);
-  virtual ~TStartMenu();
-  virtual void Hide();
-  virtual void Show();
-  virtual void DeselectAll();
-  virtual void Draw(float alpha);
-  virtual int Update();   // -1 nothing, 0 start, 3 options, 4 high scores, 5 exit
-
-  TPrzycisk* buttons[6] = {};
-  int hidden = 0;
-  int shown = 1;
-  int squeezed = 0;
-};
-extern TStartMenu* startMenu;
+// --- stand-in: TContinueDialog (replaced when the continue dialog is built) ---
 class TContinueDialog {
  public:
   virtual ~TContinueDialog() = default;
   virtual void Draw();
   virtual void SetDifficulties(int saved, int chosen);
   virtual int Update();   // 0 nothing, 1 continue, 2 new game
-};
-class TBlinkingEyes {
- public:
-  virtual ~TBlinkingEyes() = default;
-  virtual void Draw();
-};
-
-// --- stand-in: TRelaxedMenu (replaced when the relaxed menu is built) ---
-class TRelaxedMenu {
- public:
-  virtual ~TRelaxedMenu() = default;
-  virtual void Draw();
-  virtual int Update();   // 0 nothing, 1 free eggs, 2 free cups, 3 free hit, 4 the gun game
 };
 
 // --- stand-in: TPlayersPanel, LoadLastPlayerName, SaveLastPlayerName (replaced when the players panel is built) ---

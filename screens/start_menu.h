@@ -1,0 +1,58 @@
+// The start screen: sky, clouds and the start picture, the board with its six buttons
+// (start, mode, difficulty, options, high scores, exit) and their keyboard and mouse
+// control. The mode and difficulty selectors are the game's only record of the chosen
+// mode and difficulty: buttons[1]->mode and buttons[2]->difficulty.
+#pragma once
+#include "game/tiled_background.h"
+#include "platform/draw.h"
+#include "screens/przycisk.h"
+
+extern pf::ImageRef startButtonImage;
+extern pf::ImageRef careerImage;
+extern pf::ImageRef classicImage;
+extern pf::ImageRef relaxedImage;
+extern pf::ImageRef optionsImage;
+extern pf::ImageRef highScoresImage;
+extern pf::ImageRef exitImage;
+extern pf::ImageRef skyImage;          // 512 x 512, drawn stretched to the whole screen
+extern pf::ImageRef startFrameImage;   // the board behind the buttons
+extern pf::ImageRef easyImage;
+extern pf::ImageRef mediumImage;
+extern pf::ImageRef hardImage;
+extern TiledBackground startBackground;   // the start picture, masked over the sky
+
+// Loads the pictures above once, during the last loading step.
+void LoadStartScreenImages();
+
+class TStartMenu {
+ public:
+  TStartMenu(const TiledBackground& background, const pf::ImageRef& sky, const pf::ImageRef& frame);
+  virtual ~TStartMenu();
+  TStartMenu(const TStartMenu&) = delete;
+  TStartMenu& operator=(const TStartMenu&) = delete;
+
+  // Hidden: Update does nothing and the buttons are not drawn (panel list, name entry,
+  // dialog, relaxed menu). Show returns to the plain menu.
+  virtual void Hide();
+  virtual void Show();
+  virtual void DeselectAll();
+  // The whole start screen below the panels; the board and buttons at `alpha`.
+  virtual void Draw(float alpha);
+  // -1 nothing, 0 start, 3 options, 4 high scores, 5 exit.
+  virtual int Update();
+
+  TiledBackground background;
+  pf::ImageRef sky;
+  pf::ImageRef frame;
+  TPrzycisk* buttons[6] = {};
+  int current = 5;    // the button the keyboard works on
+  int hidden = 0;
+  int shown = 1;
+  int squeezed = 0;   // while not shown: the board squeezed behind the dialog, else stretched
+
+ private:
+  void SelectCurrent();
+  int IsSelector(int index) const;
+};
+
+extern TStartMenu* startMenu;
