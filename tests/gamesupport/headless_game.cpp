@@ -4,10 +4,28 @@
 #include <fstream>
 #include <sstream>
 #include "game/roles.h"
+#include "platform/pixmap.h"
 
 namespace test {
 
 namespace fs = std::filesystem;
+
+void write_solid_png(const std::string& relative, int width, int height, Rgba colour) {
+  fs::path p = fs::current_path() / relative;
+  std::error_code ec;
+  fs::create_directories(p.parent_path(), ec);
+  pf::PixmapRef pm = pf::create_pixmap(width, height, pf::PF_RGBA8888, 4);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      uint8_t* px = pf::pixmap_pixel_ptr(pm, x, y);
+      px[0] = colour.r;
+      px[1] = colour.g;
+      px[2] = colour.b;
+      px[3] = colour.a;
+    }
+  }
+  pf::save_png(pm, pf::text_from_utf8(p.string()), 1);
+}
 
 HeadlessGame::HeadlessGame(GameStage stage, GameAssets assets, pf::headless::Config cfg)
     : session_(std::move(cfg), false) {

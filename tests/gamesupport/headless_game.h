@@ -32,6 +32,9 @@ namespace test {
 enum GameStage { kPlatform, kObjects, kGraphics, kLoaded, kStartScreen };
 enum GameAssets { kRealAssets, kNoAssets };
 
+// Writes a picture of one colour (RGBA) below the working folder, e.g. a fixture piece.
+void write_solid_png(const std::string& relative, int width, int height, Rgba colour);
+
 class HeadlessGame {
  public:
   explicit HeadlessGame(GameStage stage = kStartScreen, GameAssets assets = kRealAssets,
