@@ -11,8 +11,10 @@ namespace {
 // Fills `seconds` of sound from a per-sample function of the time since the note began.
 template <class F>
 Mono render(double seconds, F&& sample) {
-  Mono m(size_t(std::max(1, samples_for(seconds))));
-  for (size_t i = 0; i < m.size(); ++i) m[i] = float(sample(double(i) * kDt));
+  const size_t n = size_t(std::max(1, samples_for(seconds)));
+  Mono m;
+  m.reserve(n);
+  for (size_t i = 0; i < n; ++i) m.push_back(float(sample(double(i) * kDt)));
   return m;
 }
 
@@ -38,7 +40,8 @@ Mono struck(double hz, double tau, std::initializer_list<Partial> partials, doub
     if (hz * p.ratio < kRate * 0.45) rings.push_back({Osc(), hz * p.ratio, p.amp, std::exp(-kDt / (tau * p.tau_scale))});
   OnePole thump;
   thump.set(3000);
-  return render(std::min(3.5, tau * 5.0), [&](double t) {
+  // Four decay times take the ring 35 dB down; the fade every note ends with does the rest.
+  return render(std::min(3.0, tau * 4.0), [&](double t) {
     double v = 0;
     for (Ring& r : rings) {
       v += r.amp * r.osc.sine(r.hz);
@@ -113,7 +116,7 @@ Mono pluck(double hz, double held, double tau, double bright, double damp_tau, R
   double prev = 0;
   const double ring = std::exp(-1.0 / (tau * hz));
   const double damped = std::exp(-1.0 / (damp_tau * hz));
-  const double len = std::min(held + damp_tau * 6.0, tau * 6.0) + 0.01;
+  const double len = std::min(held + damp_tau * 5.0, tau * 5.0) + 0.01;
   int n = 0;
   return render(len, [&](double t) {
     auto at = [&](int back) { return line[(w + line.size() - size_t(back)) % line.size()]; };
@@ -159,7 +162,7 @@ Mono play_voice(Voice voice, double midi, double held, double vel, Random& rng) 
       }
       break;
     }
-    case Voice::Harp: out = pluck(hz, held, 1.6, 2600, 0.8, rng); break;
+    case Voice::Harp: out = pluck(hz, held, 1.3, 2600, 0.5, rng); break;
     case Voice::Pizzicato: out = pluck(hz, held, 0.22, 1800, 0.05, rng); break;
     case Voice::ChipLead: {
       Adsr env{0.008, 0.12, 0.65, 0.06};
@@ -173,7 +176,7 @@ Mono play_voice(Voice voice, double midi, double held, double vel, Random& rng) 
       break;
     }
     case Voice::Marimba: {
-      double tau = 0.5 * std::pow(440.0 / hz, 0.3);
+      double tau = 0.4 * std::pow(440.0 / hz, 0.3);
       out = struck(hz, tau, {{1.0, 1.0, 1.0}, {3.93, 0.18, 1.0 / 6}, {10.7, 0.04, 1.0 / 15}}, 0.3, rng);
       break;
     }
