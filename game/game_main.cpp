@@ -96,7 +96,7 @@ void CreateGameObjects() {
 
   // The lists of live objects and the tables; the 72-entry offset tables start empty
   // and the day records are made by LoadDayLengths.
-  eggList = pf::create_list<TEgg*>();
+  eggList = pf::create_list<TEggRef>();
   eggKinds = new TEggKinds();
   breakEffectList = pf::create_list<TBreakEffect*>();
   henAnimList = pf::create_list<THenAnimInstance*>();

@@ -2,6 +2,7 @@
 #include "game/standins.h"
 
 #include "platform/files.h"
+#include "screens/options_file.h"
 
 // --- stand-in: TPlayerProfile (replaced when the player profile is built) ---
 TPlayerProfile* profile = nullptr;
@@ -15,48 +16,38 @@ void THighScores::LoadBackground() {}
 int THighScores::LoadHighScores(const pf::Text&) { return 0; }
 void THighScores::ShowHighScores() {}
 
-// --- stand-in: TEgg, TOffset, TEggKinds, TGutters, eggList (replaced when the eggs are built) ---
-std::shared_ptr<pf::List<TEgg*>> eggList;
-TOffset* bigEggOffsets[72] = {};
-TOffset* smallEggOffsets[72] = {};
-TEggKinds* eggKinds = nullptr;
-void TEggKinds::Load() {}
-TGutters* gutters = nullptr;
-void TGutters::ResetGutterCounts() {}
-
-// --- stand-in: TEggSpawner (replaced when the egg spawner is built) ---
-TEggSpawner* eggSpawner = nullptr;
-
 // --- stand-in: TCatcher (replaced when the catcher is built) ---
 TCatcher* catcher = nullptr;
 void TCatcher::LoadPaths() {}
 void TCatcher::LoadImages() {}
-void TCatcher::HensAllBig() {}
+void TCatcher::HensAllBig() {
+  const int big[4] = {1, 4, 10, 7};
+  for (int i = 0; i < 4; ++i) henIds[i] = big[i];
+}
 
 // --- stand-in: TBreakEffect, TEffectImages, breakEffectList (replaced when the break effects are built) ---
 TBreakEffect* breakEffects = nullptr;
 std::shared_ptr<pf::List<TBreakEffect*>> breakEffectList;
 TEffectImages* effectImages = nullptr;
-void TEffectImages::Load() {}
-
-// --- stand-in: TScore, TLevelTimer (replaced when the score and level timer are built) ---
-TScore* score = nullptr;
-void TScore::LoadDigits() {}
-void TScore::ResetAll() {}
-TLevelTimer* levelTimer = nullptr;
-
-// --- stand-in: TLives, TBasketCounter, TPointsPopup (replaced when lives, basket counter and popup are built) ---
-TLives* lives = nullptr;
-void TLives::LoadImage() {}
-void TLives::SetLives(int) {}
-TBasketCounter* basketCounter = nullptr;
-TPointsPopup* pointsPopup = nullptr;
+void TBreakEffect::AddForEgg(TEgg*) {}
+void TEffectImages::Load() { images[4] = pf::load_image(u"gfx/obiekty/cien.png", pf::IMG_AUTO); }
 
 // --- stand-in: THenHouseBackground, THenHouseSounds, THenHouseAnims, henAnimList (replaced when the henhouse scene is built) ---
 THenHouseBackground* henHouseBackground = nullptr;
 void THenHouseBackground::Load() {}
 THenHouseSounds* henHouseSounds = nullptr;
-void THenHouseSounds::Load() {}
+void THenHouseSounds::Load() {
+  const char16_t* const catches[4] = {u"sfx/kurnik/dobrejajo2.ogg", u"sfx/kurnik/dobrejajo3.ogg",
+                                      u"sfx/kurnik/kamien-zbuk3.ogg", u"sfx/kurnik/bonus.ogg"};
+  for (int i = 0; i < 4; ++i) sounds[i] = pf::load_sound(catches[i], false);
+}
+pf::ChannelRef THenHouseSounds::Play(int slot) {
+  if (soundVol < 0.1 || slot < 0 || slot >= 30) return nullptr;
+  pf::ChannelRef ch = pf::play_sound(sounds[slot]);
+  pf::set_channel_volume(ch, soundVol);
+  pf::set_channel_rate(ch, 1.0);
+  return ch;
+}
 THenHouseAnims* henHouseAnims = nullptr;
 void THenHouseAnims::Load() {}
 std::shared_ptr<pf::List<THenAnimInstance*>> henAnimList;
@@ -66,6 +57,7 @@ TClassicLevels* classicLevels = nullptr;
 void TClassicLevels::LoadImages() {}
 void TClassicLevels::LoadMusic(int) {}
 void TClassicLevels::SetLevel(int n) { level = n; }
+pf::Text TClassicLevels::KindSequence() { return u"0123"; }
 void RunClassic(int) {}
 void PlayFreeEggs() {}
 

@@ -38,35 +38,6 @@ class THighScores {
 };
 extern THighScores* highScores;
 
-// --- stand-in: TEgg, TOffset, TEggKinds, TGutters, eggList (replaced when the eggs are built) ---
-class TEgg {};
-struct TOffset {
-  float x = 0;
-  float y = 0;
-};
-extern std::shared_ptr<pf::List<TEgg*>> eggList;
-extern TOffset* bigEggOffsets[72];
-extern TOffset* smallEggOffsets[72];
-class TEggKinds {
- public:
-  virtual ~TEggKinds() = default;
-  virtual void Load();
-};
-extern TEggKinds* eggKinds;
-class TGutters {
- public:
-  virtual ~TGutters() = default;
-  virtual void ResetGutterCounts();
-};
-extern TGutters* gutters;
-
-// --- stand-in: TEggSpawner (replaced when the egg spawner is built) ---
-class TEggSpawner {
- public:
-  virtual ~TEggSpawner() = default;
-};
-extern TEggSpawner* eggSpawner;
-
 // --- stand-in: TCatcher (replaced when the catcher is built) ---
 class TCatcher {
  public:
@@ -74,13 +45,23 @@ class TCatcher {
   virtual void LoadPaths();
   virtual void LoadImages();
   virtual void HensAllBig();
+
+  // Read by the eggs and the egg spawner.
+  int corner = 5;
+  int target = 5;
+  float progress = -1;
+  int catchFrom = 0;
+  int henIds[4] = {};
+  int regularHenFlags[4] = {};
 };
 extern TCatcher* catcher;
 
 // --- stand-in: TBreakEffect, TEffectImages, breakEffectList (replaced when the break effects are built) ---
+class TEgg;
 class TBreakEffect {
  public:
   virtual ~TBreakEffect() = default;
+  virtual void AddForEgg(TEgg* egg);
 };
 extern TBreakEffect* breakEffects;
 extern std::shared_ptr<pf::List<TBreakEffect*>> breakEffectList;
@@ -88,41 +69,10 @@ class TEffectImages {
  public:
   virtual ~TEffectImages() = default;
   virtual void Load();
+
+  pf::ImageRef images[6];   // 4: the floor shadow
 };
 extern TEffectImages* effectImages;
-
-// --- stand-in: TScore, TLevelTimer (replaced when the score and level timer are built) ---
-class TScore {
- public:
-  virtual ~TScore() = default;
-  virtual void LoadDigits();
-  virtual void ResetAll();
-};
-extern TScore* score;
-class TLevelTimer {
- public:
-  virtual ~TLevelTimer() = default;
-};
-extern TLevelTimer* levelTimer;
-
-// --- stand-in: TLives, TBasketCounter, TPointsPopup (replaced when lives, basket counter and popup are built) ---
-class TLives {
- public:
-  virtual ~TLives() = default;
-  virtual void LoadImage();
-  virtual void SetLives(int n);
-};
-extern TLives* lives;
-class TBasketCounter {
- public:
-  virtual ~TBasketCounter() = default;
-};
-extern TBasketCounter* basketCounter;
-class TPointsPopup {
- public:
-  virtual ~TPointsPopup() = default;
-};
-extern TPointsPopup* pointsPopup;
 
 // --- stand-in: THenHouseBackground, THenHouseSounds, THenHouseAnims, henAnimList (replaced when the henhouse scene is built) ---
 class THenHouseBackground {
@@ -135,6 +85,9 @@ class THenHouseSounds {
  public:
   virtual ~THenHouseSounds() = default;
   virtual void Load();
+  virtual pf::ChannelRef Play(int slot);
+
+  pf::SoundRef sounds[30];
 };
 extern THenHouseSounds* henHouseSounds;
 class THenHouseAnims {
@@ -153,6 +106,7 @@ class TClassicLevels {
   virtual void LoadImages();
   virtual void LoadMusic(int track);
   virtual void SetLevel(int n);
+  virtual pf::Text KindSequence();
 
   int level = 0;
   int row = 1;   // difficulty row: 0 easy, 1 medium, 2 hard
@@ -165,6 +119,10 @@ void PlayFreeEggs();
 class TCareerProgress {
  public:
   virtual ~TCareerProgress() = default;
+
+  int day = 0;
+  int speedStep = 0;
+  int stepStart = 0;
 };
 extern TCareerProgress* careerProgress;
 class TDaneLevelu {

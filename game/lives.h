@@ -1,0 +1,39 @@
+// The spare lives and their row of icons at the bottom right. A dropped good egg costs a
+// life and its icon fades out; the game is lost when a good egg drops with none to spare.
+#pragma once
+#include <memory>
+#include "platform/draw.h"
+#include "platform/list.h"
+
+struct TLifeIcon {
+  int x = 0;
+  int y = 0;
+  float alpha = 0;
+  int fading = 0;
+};
+
+using TLifeIconRef = std::shared_ptr<TLifeIcon>;
+
+class TLives {
+ public:
+  TLives();
+  virtual ~TLives() = default;
+  virtual void LoadImage();
+  // n lives and exactly n icons (the icons of an earlier game are dropped first).
+  virtual void SetLives(int n);
+  virtual void AddLife();
+  virtual void LoseLife();
+  virtual void RemoveIcon(const TLifeIconRef& icon);
+  virtual void Draw();
+  virtual int IsDead();
+
+  int lives = 0;
+  pf::ImageRef lifeImage;
+  std::shared_ptr<pf::List<TLifeIconRef>> icons;
+  int mode = 0;   // 1 always counted; otherwise only from career day 2 on
+
+ private:
+  bool Counted() const;
+};
+
+extern TLives* lives;
