@@ -1,6 +1,5 @@
 // Sounds, channels and the mixer, on Ogg fixtures encoded here with libvorbisenc.
 #include <SDL.h>
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <vorbis/vorbisenc.h>
 #include <vorbis/vorbisfile.h>
@@ -41,41 +40,9 @@ std::vector<float> sweep(double seconds, int rate, int channels, double amplitud
   return pcm;
 }
 
-// libvorbisenc leaves its own calls into libvorbis and libogg to the program, and this
-// test program is linked with neither; both are loaded anyway, as the decoder's
-// dependencies, so the encoder's functions from them are looked up at run time.
-#define ZELVORA_LOOKUP(name) const auto name = reinterpret_cast<decltype(&::name)>(dlsym(RTLD_DEFAULT, #name))
 
 std::vector<unsigned char> encode_ogg(const std::vector<float>& pcm, int channels, int rate) {
-  ZELVORA_LOOKUP(vorbis_info_init);
-  ZELVORA_LOOKUP(vorbis_info_clear);
-  ZELVORA_LOOKUP(vorbis_comment_init);
-  ZELVORA_LOOKUP(vorbis_comment_clear);
-  ZELVORA_LOOKUP(vorbis_analysis_init);
-  ZELVORA_LOOKUP(vorbis_analysis_headerout);
-  ZELVORA_LOOKUP(vorbis_analysis_buffer);
-  ZELVORA_LOOKUP(vorbis_analysis_wrote);
-  ZELVORA_LOOKUP(vorbis_analysis_blockout);
-  ZELVORA_LOOKUP(vorbis_analysis);
-  ZELVORA_LOOKUP(vorbis_bitrate_addblock);
-  ZELVORA_LOOKUP(vorbis_bitrate_flushpacket);
-  ZELVORA_LOOKUP(vorbis_block_init);
-  ZELVORA_LOOKUP(vorbis_block_clear);
-  ZELVORA_LOOKUP(vorbis_dsp_clear);
-  ZELVORA_LOOKUP(ogg_stream_init);
-  ZELVORA_LOOKUP(ogg_stream_packetin);
-  ZELVORA_LOOKUP(ogg_stream_pageout);
-  ZELVORA_LOOKUP(ogg_stream_flush);
-  ZELVORA_LOOKUP(ogg_stream_clear);
   std::vector<unsigned char> out;
-  if (!vorbis_info_init || !vorbis_info_clear || !vorbis_comment_init || !vorbis_comment_clear ||
-      !vorbis_analysis_init || !vorbis_analysis_headerout || !vorbis_analysis_buffer || !vorbis_analysis_wrote ||
-      !vorbis_analysis_blockout || !vorbis_analysis || !vorbis_bitrate_addblock || !vorbis_bitrate_flushpacket ||
-      !vorbis_block_init || !vorbis_block_clear || !vorbis_dsp_clear || !ogg_stream_init ||
-      !ogg_stream_packetin || !ogg_stream_pageout || !ogg_stream_flush || !ogg_stream_clear) {
-    ADD_FAILURE() << "libvorbis or libogg is not loaded";
-    return out;
-  }
   vorbis_info vi;
   vorbis_info_init(&vi);
   if (vorbis_encode_init_vbr(&vi, channels, rate, 0.3f) != 0) {
