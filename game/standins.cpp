@@ -4,18 +4,6 @@
 #include "platform/files.h"
 #include "screens/options_file.h"
 
-// --- stand-in: TPlayerProfile (replaced when the player profile is built) ---
-TPlayerProfile* profile = nullptr;
-TPlayerProfile::TPlayerProfile(const pf::Text& folder) : folder(folder + u"/") {}
-int TPlayerProfile::LoadProfile(const pf::Text&) { return 0; }
-void TPlayerProfile::ListPlayerNames() {}
-
-// --- stand-in: THighScores (replaced when the high scores are built) ---
-THighScores* highScores = nullptr;
-void THighScores::LoadBackground() {}
-int THighScores::LoadHighScores(const pf::Text&) { return 0; }
-void THighScores::ShowHighScores() {}
-
 // --- stand-in: TCatcher (replaced when the catcher is built) ---
 TCatcher* catcher = nullptr;
 void TCatcher::LoadPaths() {}
@@ -73,8 +61,14 @@ int RunCareer(int) { return 0; }
 // --- stand-in: TLevelGoals (replaced when the level goals are built) ---
 TLevelGoals* levelGoals = nullptr;
 
-// --- stand-in: TStandings (replaced when the standings are built) ---
+// --- stand-in: TZawodnik, TStandings (replaced when the standings are built) ---
 TStandings* standings = nullptr;
+TStandings::TStandings() {
+  for (TZawodnik*& row : rows) row = new TZawodnik();
+}
+TStandings::~TStandings() {
+  for (TZawodnik* row : rows) delete row;
+}
 
 // --- stand-in: TVillageMap (replaced when the village map is built) ---
 TVillageMap* villageMap = nullptr;

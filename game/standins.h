@@ -10,34 +10,6 @@
 #include "platform/list.h"
 #include "platform/text.h"
 
-// --- stand-in: TPlayerProfile (replaced when the player profile is built) ---
-class TPlayerProfile {
- public:
-  explicit TPlayerProfile(const pf::Text& folder);
-  virtual ~TPlayerProfile() = default;
-  virtual int LoadProfile(const pf::Text& name);
-  virtual void ListPlayerNames();
-
-  int playerLoaded = 0;
-  pf::Text folder;
-  pf::Text nazwaGracza;
-  int klasycznyPoziom = 0;
-  int klasycznyIloscZyc = 0;
-  int karieraPoziom = 0;
-  int karieraIloscZyc = 0;
-};
-extern TPlayerProfile* profile;
-
-// --- stand-in: THighScores (replaced when the high scores are built) ---
-class THighScores {
- public:
-  virtual ~THighScores() = default;
-  virtual void LoadBackground();
-  virtual int LoadHighScores(const pf::Text& path);
-  virtual void ShowHighScores();
-};
-extern THighScores* highScores;
-
 // --- stand-in: TCatcher (replaced when the catcher is built) ---
 class TCatcher {
  public:
@@ -147,10 +119,20 @@ class TLevelGoals {
 };
 extern TLevelGoals* levelGoals;
 
-// --- stand-in: TStandings (replaced when the standings are built) ---
+// --- stand-in: TZawodnik, TStandings (replaced when the standings are built) ---
+// Only the 22 rows' data that the player's file saves and loads.
+class TZawodnik {
+ public:
+  virtual ~TZawodnik() = default;
+  pf::Text name;
+  int reserved = 0;
+  int points = 0;
+};
 class TStandings {
  public:
-  virtual ~TStandings() = default;
+  TStandings();
+  virtual ~TStandings();
+  TZawodnik* rows[22] = {};
 };
 extern TStandings* standings;
 
@@ -181,6 +163,7 @@ class TContinueDialog {
 };
 
 // --- stand-in: TPlayersPanel, LoadLastPlayerName, SaveLastPlayerName (replaced when the players panel is built) ---
+class TPlayerProfile;
 class TPlayersPanel {
  public:
   explicit TPlayersPanel(TPlayerProfile* profile);

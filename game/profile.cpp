@@ -1,0 +1,376 @@
+#include "game/profile.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "game/line_scrambler.h"
+#include "game/roles.h"
+#include "platform/files.h"
+#include "platform/timebase.h"
+
+TPlayerProfile* profile = nullptr;
+
+namespace {
+
+const pf::Text kEq = u"=";
+const pf::Text kNameKey = u"nazwaGracza";
+const pf::Text kItemKey = u"zawartoscKurnika";
+const pf::Text kStandingsKey = u"klasyfikacja";
+constexpr int kStandingsRows = 22;
+constexpr int kShopItems = 16;
+
+// The numeric lines of a player file, in the order they are written (after the name,
+// version and date lines). Each names an int field, an element of a nest array, or a real.
+struct NumberField {
+  const char16_t* key;
+  int TPlayerProfile::*number;
+  int (TPlayerProfile::*nests)[4];
+  int nest;
+  float TPlayerProfile::*real;
+};
+
+using P = TPlayerProfile;
+const NumberField kNumberFields[] = {
+    {u"klasycznyIloscPunktow",    &P::klasycznyIloscPunktow,    nullptr,   0, nullptr},
+    {u"klasycznyIloscPunktowMax", &P::klasycznyIloscPunktowMax, nullptr,   0, nullptr},
+    {u"klasycznyEtap",            &P::klasycznyEtap,            nullptr,   0, nullptr},
+    {u"klasycznyCzas",            &P::klasycznyCzas,            nullptr,   0, nullptr},
+    {u"klasycznyIloscZyc",        &P::klasycznyIloscZyc,        nullptr,   0, nullptr},
+    {u"klasycznyPoziom",          &P::klasycznyPoziom,          nullptr,   0, nullptr},
+    {u"karieraIloscZyc",          &P::karieraIloscZyc,          nullptr,   0, nullptr},
+    {u"karieraIloscPunktow",      &P::karieraIloscPunktow,      nullptr,   0, nullptr},
+    {u"karieraIloscPunktowMax",   &P::karieraIloscPunktowMax,   nullptr,   0, nullptr},
+    {u"karieraEtap",              &P::karieraEtap,              nullptr,   0, nullptr},
+    {u"karieraCzas",              &P::karieraCzas,              nullptr,   0, nullptr},
+    {u"karieraPoziom",            &P::karieraPoziom,            nullptr,   0, nullptr},
+    {u"karieraOstatniPodetap",    &P::karieraOstatniPodetap,    nullptr,   0, nullptr},
+    {u"karieraIloscZycNaStarcie", &P::karieraIloscZycNaStarcie, nullptr,   0, nullptr},
+    {u"kuryP0",                   nullptr,                      &P::kuryP, 0, nullptr},
+    {u"kuryP1",                   nullptr,                      &P::kuryP, 1, nullptr},
+    {u"kuryP2",                   nullptr,                      &P::kuryP, 2, nullptr},
+    {u"kuryP3",                   nullptr,                      &P::kuryP, 3, nullptr},
+    {u"kury0",                    nullptr,                      &P::kury,  0, nullptr},
+    {u"kury1",                    nullptr,                      &P::kury,  1, nullptr},
+    {u"kury2",                    nullptr,                      &P::kury,  2, nullptr},
+    {u"kury3",                    nullptr,                      &P::kury,  3, nullptr},
+    {u"szczescie",                &P::szczescie,                nullptr,   0, nullptr},
+    {u"wspomaganie",              nullptr,                      nullptr,   0, &P::wspomaganie},
+    {u"pasza",                    &P::pasza,                    nullptr,   0, nullptr},
+    {u"extraTime",                &P::extraTime,                nullptr,   0, nullptr},
+    {u"sila",                     nullptr,                      nullptr,   0, &P::sila},
+    {u"kasa",                     &P::kasa,                     nullptr,   0, nullptr},
+    {u"instrukcja",               &P::instrukcja,               nullptr,   0, nullptr},
+    {u"iloscOdznak",              &P::iloscOdznak,              nullptr,   0, nullptr},
+    {u"kurnikLocalPoints",        &P::kurnikLocalPoints,        nullptr,   0, nullptr},
+    {u"mgPunktowMax",             &P::mgPunktowMax,             nullptr,   0, nullptr},
+};
+
+// The hen ids each nest may hold (0: the nest's default), and a new player's hens.
+const int kNestFirstId[4] = {1, 4, 10, 7};
+const int kNewPlayerHens[4] = {3, 6, 12, 9};
+
+pf::Text FieldText(const TPlayerProfile& p, const NumberField& f) {
+  if (f.real) return pf::float_to_text(p.*(f.real));
+  if (f.nests) return pf::int_to_text((p.*(f.nests))[f.nest]);
+  return pf::int_to_text(p.*(f.number));
+}
+
+void SetField(TPlayerProfile& p, const NumberField& f, const pf::Text& value) {
+  if (f.real) p.*(f.real) = pf::text_to_float(value);
+  else if (f.nests) (p.*(f.nests))[f.nest] = pf::text_to_int(value);
+  else p.*(f.number) = pf::text_to_int(value);
+}
+
+// The file name of player slot n.
+pf::Text SlotFileName(int n) { return u"profil" + pf::int_to_text(n) + u".dat"; }
+
+// The files the scans read: only the players' own numbered files that exist as regular
+// files, in slot order. Temporary files of an interrupted save, sub-folders and any
+// other file in the folder are never read, and the order does not depend on how the
+// file system happens to list the folder.
+std::vector<pf::Text> ExistingProfileFiles(const pf::Text& folder, int limit) {
+  std::vector<pf::Text> files;
+  for (int n = 1; n <= limit; ++n) {
+    if (pf::file_type(folder + SlotFileName(n)) == 1) files.push_back(SlotFileName(n));
+  }
+  return files;
+}
+
+// The name of the first "nazwaGracza" line of a file; false when the file cannot be
+// read or has no such line.
+bool ReadStoredName(const pf::Text& path, pf::Text& name) {
+  pf::StreamRef in = pf::read_file(path);
+  if (!in) return false;
+  bool found = false;
+  while (!found && !pf::stream_eof(in)) {
+    pf::Text line = UnscrambleLine(pf::read_line(in));
+    if (TextBefore(line, kEq) == kNameKey) {
+      name = TextAfter(line, kEq);
+      found = true;
+    }
+  }
+  pf::close_file(in);
+  return found;
+}
+
+void ReportSaveFailure(const pf::Text& path) {
+  std::fprintf(stderr, "Zelvora: could not write %s; the previous copy is kept\n", pf::text_to_utf8(path).c_str());
+}
+
+// The score server's check addend, from the environment; false when it is not set or is
+// not a 32-bit whole number.
+bool ScoreAddendSetting(uint32_t& addend) {
+  const char* text = std::getenv("ZELVORA_SCORE_ADDEND");
+  if (!text || !*text) return false;
+  char* end = nullptr;
+  long long value = std::strtoll(text, &end, 10);
+  if (*end != '\0' || value < INT32_MIN || value > int64_t(UINT32_MAX)) return false;
+  addend = uint32_t(value);
+  return true;
+}
+
+}  // namespace
+
+TPlayerProfile::TPlayerProfile(const pf::Text& folderName)
+    : folder(folderName + u"/"),
+      zawartoscKurnika(pf::create_list<pf::Text>()),
+      playerNames(pf::create_list<pf::Text>()) {}
+
+pf::Text TPlayerProfile::FreeProfileFileName() {
+  for (int n = 1; n <= profileLimit; ++n) {
+    if (pf::file_type(folder + SlotFileName(n)) == 0) return SlotFileName(n);
+  }
+  return pf::Text();
+}
+
+pf::Text TPlayerProfile::FindProfileFile(const pf::Text& name) {
+  for (const pf::Text& file : ExistingProfileFiles(folder, profileLimit)) {
+    pf::Text stored;
+    if (ReadStoredName(folder + file, stored) && pf::compare_text(stored, name) == 0) return file;
+  }
+  return pf::Text();
+}
+
+void TPlayerProfile::ListPlayerNames() {
+  playerNames = pf::create_list<pf::Text>();
+  for (const pf::Text& file : ExistingProfileFiles(folder, profileLimit)) {
+    pf::Text stored;
+    if (ReadStoredName(folder + file, stored)) playerNames->add_last(stored);
+  }
+}
+
+int TPlayerProfile::NewPlayer(const pf::Text& name) {
+  pf::Text free = FreeProfileFileName();
+  if (free.empty()) return 0;
+  if (!FindProfileFile(name).empty()) return 0;
+  // The item list and the standings rows stay as they are: the new file carries them, and
+  // a new career replaces them before they are read.
+  fileName = free;
+  nazwaGracza = name;
+  playerLoaded = 1;
+  klasycznyPoziom = 1;
+  klasycznyIloscPunktow = 0;
+  klasycznyIloscPunktowMax = 0;
+  klasycznyEtap = 0;
+  klasycznyCzas = 0;
+  klasycznyIloscZyc = -1;
+  karieraPoziom = 1;
+  karieraIloscPunktow = 0;
+  karieraIloscPunktowMax = 0;
+  karieraEtap = 0;
+  karieraCzas = 0;
+  karieraIloscZyc = -1;
+  karieraOstatniPodetap = 1;
+  karieraIloscZycNaStarcie = -1;
+  for (int i = 0; i < 4; ++i) {
+    kury[i] = kNewPlayerHens[i];
+    kuryP[i] = 1;
+  }
+  extraTime = 0;
+  wspomaganie = 0.0f;
+  szczescie = 0;
+  sila = 0.0f;
+  pasza = 0;
+  iloscOdznak = 0;
+  kurnikLocalPoints = 0;
+  kasa = 0;
+  mgPunktowMax = 0;
+  instrukcja = 1;
+  return 1;
+}
+
+int TPlayerProfile::LoadProfile(const pf::Text& name) {
+  pf::Text file = FindProfileFile(name);
+  if (file.empty()) return 0;
+  pf::StreamRef in = pf::read_file(folder + file);
+  if (!in) return 0;
+  fileName = file;
+  zawartoscKurnika->clear();
+  int row = 0;
+  while (!pf::stream_eof(in)) {
+    pf::Text line = UnscrambleLine(pf::read_line(in));
+    pf::Text key = TextBefore(line, kEq);
+    pf::Text value = TextAfter(line, kEq);
+    if (key == kNameKey) {
+      nazwaGracza = value;
+    } else if (key == u"wersjaGry") {
+      wersjaGry = value;
+    } else if (key == u"dataZapisu") {
+      dataZapisu = value;
+    } else if (key == kItemKey) {
+      // Item numbers index the shop's sixteen items; a number outside them is dropped.
+      int item = pf::text_to_int(value);
+      if (item >= 0 && item < kShopItems) zawartoscKurnika->add_last(value);
+    } else if (key == kStandingsKey) {
+      if (row < kStandingsRows) {
+        // A damaged line may lack fields: a missing one reads as "", so as 0.
+        std::vector<pf::Text> fields = SplitFields(line);
+        fields.resize(4);
+        TZawodnik* z = standings->rows[row];
+        z->name = fields[1];
+        z->reserved = pf::text_to_int(fields[2]);
+        z->points = pf::text_to_int(fields[3]);
+        ++row;
+      }
+    } else {
+      for (const NumberField& f : kNumberFields) {
+        if (key == f.key) {
+          SetField(*this, f, value);
+          break;
+        }
+      }
+    }
+  }
+  pf::close_file(in);
+  ValidateLoadedValues();
+  playerLoaded = 1;
+  return 1;
+}
+
+// Values that the play code uses as indices or counts are checked once here, so a
+// damaged or edited file can never send it outside its tables. A bad value of a saved
+// game drops that saved game (lives -1), keeping the rest of the player's data; other
+// bad values take the field's default. Values in range are left as they are.
+void TPlayerProfile::ValidateLoadedValues() {
+  auto inRange = [](int v, int low, int high) { return v >= low && v <= high; };
+  if (!inRange(klasycznyIloscZyc, -1, 99)) klasycznyIloscZyc = -1;
+  if (!inRange(klasycznyEtap, 0, 19)) {
+    klasycznyEtap = 0;
+    klasycznyIloscZyc = -1;
+  }
+  if (!inRange(klasycznyPoziom, 0, 2)) {
+    klasycznyPoziom = 1;
+    klasycznyIloscZyc = -1;
+  }
+  if (klasycznyCzas < 0) klasycznyCzas = 0;
+
+  if (!inRange(karieraIloscZyc, -1, 99)) karieraIloscZyc = -1;
+  if (!inRange(karieraIloscZycNaStarcie, -1, 99)) {
+    karieraIloscZycNaStarcie = -1;
+    karieraIloscZyc = -1;
+  }
+  if (!inRange(karieraEtap, 0, 41)) {
+    karieraEtap = 0;
+    karieraIloscZyc = -1;
+  }
+  if (!inRange(karieraPoziom, 0, 2)) {
+    karieraPoziom = 1;
+    karieraIloscZyc = -1;
+  }
+  if (karieraCzas < 0) karieraCzas = 0;
+
+  for (int i = 0; i < 4; ++i) {
+    const int first = kNestFirstId[i];
+    if (kury[i] != 0 && !inRange(kury[i], first, first + 2)) kury[i] = kNewPlayerHens[i];
+  }
+  if (!std::isfinite(wspomaganie) || wspomaganie < 0.0f) wspomaganie = 0.0f;
+  if (!std::isfinite(sila) || sila < 0.0f) sila = 0.0f;
+}
+
+int TPlayerProfile::SaveProfile() {
+  if (playerLoaded == 0) return 0;
+  std::vector<pf::Text> lines;
+  lines.push_back(kNameKey + kEq + nazwaGracza);
+  lines.push_back(u"wersjaGry=1");
+  lines.push_back(u"dataZapisu=" + pf::current_date());
+  for (const NumberField& f : kNumberFields) lines.push_back(pf::Text(f.key) + kEq + FieldText(*this, f));
+  for (const pf::Text& item : *zawartoscKurnika) lines.push_back(kItemKey + kEq + item);
+  for (int row = 0; row < kStandingsRows; ++row) {
+    const TZawodnik* z = standings->rows[row];
+    lines.push_back(kStandingsKey + kEq + z->name + kEq + pf::int_to_text(z->reserved) + kEq +
+                    pf::int_to_text(z->points));
+  }
+  for (pf::Text& line : lines) line = ScrambleLine(line);
+  const pf::Text path = folder + fileName;
+  if (!pf::replace_file_lines(path, lines)) {
+    ReportSaveFailure(path);
+    return 0;
+  }
+  return 1;
+}
+
+void TPlayerProfile::DeleteProfile(const pf::Text& name) {
+  pf::Text file = FindProfileFile(name);
+  if (!file.empty()) pf::delete_file(folder + file);
+}
+
+int TPlayerProfile::RenameProfile(const pf::Text& oldName, const pf::Text& newName) {
+  pf::Text file = FindProfileFile(oldName);
+  if (file.empty()) return 0;
+  const pf::Text path = folder + file;
+  pf::StreamRef in = pf::read_file(path);
+  if (!in) return 0;
+  std::string bytes(size_t(pf::stream_size(in)), '\0');
+  bytes.resize(size_t(pf::stream_read(in, bytes.data(), int(bytes.size()))));
+  pf::close_file(in);
+
+  // Only the first line changes. The others are cut at their CR LF and written back
+  // with it, so they stay byte for byte as they were.
+  std::vector<pf::Text> lines;
+  lines.push_back(ScrambleLine(kNameKey + kEq + newName));
+  size_t start = bytes.find('\n');
+  start = start == std::string::npos ? bytes.size() : start + 1;
+  while (start < bytes.size()) {
+    size_t end = bytes.find("\r\n", start);
+    if (end == std::string::npos) end = bytes.size();
+    lines.push_back(pf::text_from_latin1(bytes.substr(start, end - start)));
+    start = end + 2;
+  }
+  if (!pf::replace_file_lines(path, lines)) {
+    ReportSaveFailure(path);
+    return 0;
+  }
+  return 1;
+}
+
+void TPlayerProfile::SubmitScore(const pf::Text& server, int mode) {
+  uint32_t addend = 0;
+  if (!ScoreAddendSetting(addend)) return;
+  pf::Text query;
+  int points = 0;
+  int best = 0;
+  if (mode == 1 || mode == 2) {
+    const bool classic = mode == 1;
+    points = classic ? klasycznyIloscPunktow : karieraIloscPunktow;
+    best = classic ? klasycznyIloscPunktowMax : karieraIloscPunktowMax;
+    query = u"gracz=" + nazwaGracza + u"&punkty=" + pf::int_to_text(points) + u"&maxpunktow=" +
+            pf::int_to_text(best) + u"&poziom=" + pf::int_to_text(classic ? klasycznyPoziom : karieraPoziom) +
+            (classic ? u"&tryb=1&level=" : u"&tryb=2&level=") +
+            pf::int_to_text(classic ? klasycznyEtap : karieraEtap) + u"&czasgry=" +
+            pf::int_to_text(classic ? klasycznyCzas : karieraCzas);
+  }
+  uint32_t check = 0;
+  if (mode == 1 || mode == 2) {
+    const uint32_t n = uint32_t(query.size());
+    const uint32_t p = uint32_t(points);
+    const uint32_t m = uint32_t(best);
+    check = (p == 0 || m == 0 ? n + p + m : n * p * m) + addend;
+  }
+  const pf::Text path = u"http::" + server + u"/hiscores.php?dane=" + Base64Encode(ScrambleLine(query)) +
+                        u"&sum=" + pf::int_to_text(int(check));
+  pf::close_stream(pf::open_stream(path, true, true));
+}
