@@ -1,6 +1,7 @@
 // Every game-role object and shared helper of the game, for code that uses many of them.
 #pragma once
 #include "game/basket_counter.h"
+#include "game/classic_levels.h"
 #include "game/cloud_layer.h"
 #include "game/cursor.h"
 #include "game/egg.h"

@@ -40,12 +40,7 @@ THenHouseAnims* henHouseAnims = nullptr;
 void THenHouseAnims::Load() {}
 std::shared_ptr<pf::List<THenAnimInstance*>> henAnimList;
 
-// --- stand-in: TClassicLevels, RunClassic, PlayFreeEggs (replaced when classic mode is built) ---
-TClassicLevels* classicLevels = nullptr;
-void TClassicLevels::LoadImages() {}
-void TClassicLevels::LoadMusic(int) {}
-void TClassicLevels::SetLevel(int n) { level = n; }
-pf::Text TClassicLevels::KindSequence() { return u"0123"; }
+// --- stand-in: RunClassic, PlayFreeEggs (replaced when classic mode is built) ---
 void RunClassic(int) {}
 void PlayFreeEggs() {}
 

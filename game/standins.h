@@ -10,6 +10,10 @@
 #include "platform/list.h"
 #include "platform/text.h"
 
+// Classic mode's levels are built (game/classic_levels.h); code that still reaches them
+// through here keeps working.
+#include "game/classic_levels.h"
+
 // --- stand-in: TCatcher (replaced when the catcher is built) ---
 class TCatcher {
  public:
@@ -71,19 +75,7 @@ extern THenHouseAnims* henHouseAnims;
 class THenAnimInstance {};
 extern std::shared_ptr<pf::List<THenAnimInstance*>> henAnimList;
 
-// --- stand-in: TClassicLevels, RunClassic, PlayFreeEggs (replaced when classic mode is built) ---
-class TClassicLevels {
- public:
-  virtual ~TClassicLevels() = default;
-  virtual void LoadImages();
-  virtual void LoadMusic(int track);
-  virtual void SetLevel(int n);
-  virtual pf::Text KindSequence();
-
-  int level = 0;
-  int row = 1;   // difficulty row: 0 easy, 1 medium, 2 hard
-};
-extern TClassicLevels* classicLevels;
+// --- stand-in: RunClassic, PlayFreeEggs (replaced when classic mode is built) ---
 void RunClassic(int isNew);
 void PlayFreeEggs();
 
