@@ -154,7 +154,10 @@ void TScore::Pulse() {
 }
 
 void TScore::SetGoal(int points) {
-  if (!loadedGoalImage_) loadedGoalImage_ = pf::load_image(u"gfx/inne/goal.png", pf::IMG_AUTO);
+  if (!goalImageLoaded_) {
+    loadedGoalImage_ = pf::load_image(u"gfx/inne/goal.png", pf::IMG_AUTO);
+    goalImageLoaded_ = true;
+  }
   goalImage = loadedGoalImage_;
   goal = points;
 }

@@ -48,6 +48,7 @@ class TScore {
 
  private:
   pf::ImageRef loadedGoalImage_;   // loaded at the first SetGoal and kept
+  bool goalImageLoaded_ = false;
 };
 
 extern TScore* score;
