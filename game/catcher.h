@@ -1,0 +1,88 @@
+// Pellan, the boy with the basket. He rests in one of five poses (corners 1 to 4 under
+// the gutters, 5 the centre) and walks between them along pre-drawn paths, driven by the
+// step keys, the direct keys (key pairs and the four corner keys) or the mouse used as a
+// joystick. The catcher also holds the hens of the four nests and the shop's boosts.
+#pragma once
+#include <vector>
+#include "platform/draw.h"
+#include "platform/text.h"
+
+// A rest pose: the animation set and its 1-based frame.
+struct TPozycja {
+  int set = 0;
+  int frame = 0;
+};
+
+// One walking path: a frame range of one animation set.
+struct TSciezka {
+  int frameFrom = 0;
+  int frameTo = 0;
+  int step = 0;   // +1 when frameFrom <= frameTo, else -1
+  int set = 0;
+};
+
+class TCatcher {
+ public:
+  TCatcher() = default;
+  virtual ~TCatcher() = default;
+
+  // Figure and shadow image := the frames of `set` (0 to 5) at the current frame.
+  virtual void SetAnim(int set);
+  // Speed from the boosts; the spawner's grain and clover strings from their levels.
+  virtual void ApplyShopEffects();
+  virtual void Animate();
+  virtual void HensAllSmall();
+  virtual void HensAllBig();
+  // Ends the one-day boosts; the dumb-bells and the hens stay.
+  virtual void ClearShopEffects();
+  virtual void Reset();
+  // Pointer to the screen centre, which is the joystick's rest point.
+  virtual void Recentre();
+  virtual void HandleInput();
+  // Starts the path from corner to target; with target = corner, rest at that corner.
+  virtual void StartPath();
+  virtual void DrawFigure();
+  virtual void DrawBasket();
+  virtual void LoadPaths();
+  // Loads gfx/pelko/<name>-<n>.png for n = 1 to count with the handles of
+  // gfx/pelko/<name>.ini (full 1: figure, full 0: half-size shadow). A missing offset
+  // file or picture is reported once on standard error and its frames draw nothing.
+  virtual void LoadFrames(const pf::Text& name, int count, std::vector<pf::ImageRef>& images,
+                          int refX, int refY, int full);
+  virtual void LoadImages();
+  // Draws every frame once so that all of them are ready before play.
+  virtual void WarmUp();
+
+  int x = 0, y = 0;        // where figure and shadow are drawn
+  float frame = 0;         // current animation frame, 1-based
+  int corner = 0;          // 1 to 5; during a move, the corner being left
+  int target = 0;          // corner being walked to (= corner at rest)
+  float progress = 0;      // -1 at rest; grows by the speed every frame of a move
+  int moving = 0;          // 1 during a direct move (key pairs, corner keys, mouse)
+  int step = 0;            // +1 or -1, direction of frame numbers on the current path
+  int returning = 0;       // 1 while walking back to the centre at the end of a career day
+  int catchFrom = 0;       // progress above which the basket already holds at the target
+  std::vector<pf::ImageRef> figureFrames[6];   // by set number
+  std::vector<pf::ImageRef> shadowFrames[6];
+  pf::ImageRef figureImage;
+  pf::ImageRef shadowImage;
+  pf::ImageRef blinkImages[4][3];   // corner 1 to 4 by closing stage
+  int blinkStart = 0;      // elapsed_millis() of the last arrival
+  int blinkFrame = 0;      // -1 to 3
+  int blinkState = 0;      // 0 none, 1 waiting, 2 closing, 3 opening
+  pf::ImageRef basketImages[4];   // the basket's front rim at corners 1 to 4
+  TPozycja poses[6];       // by corner 1 to 5
+  int pathIds[6][6] = {};  // [from corner][to corner]; 0 where no path leads
+  TSciezka paths[17];      // by path id 1 to 16
+  int henIds[4] = {};      // by nest; id mod 3: 1 big, 2 average, 0 small hen; 0 no hen
+  int regularHenFlags[4] = {};   // 1: the nest holds a plain starting hen
+  float dumbBellFactor = 0;      // permanent speed boost (0 = none)
+  float speed = 0;         // frames (and progress units) walked per frame
+  int grainLevel = 0;      // 0 to 3
+  int extraSeconds = 0;    // added to the next career day's clock
+  float cookiesBonus = 0;  // added to the speed for one day
+  int cloverLevel = 0;     // 0 to 3
+  int mouseRefX = 0, mouseRefY = 0;   // pointer position seen in the previous frame
+};
+
+extern TCatcher* catcher;
