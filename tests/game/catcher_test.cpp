@@ -710,12 +710,10 @@ TEST(Catcher, PlayRunOnTheRealPictures) {
     ASSERT_EQ(catcher->corner, v.corner);
     ASSERT_TRUE(Play::AtRest());
     pf::headless::save_screenshot(out + name + ".png");
-    // The basket's rim covers its box; the floor shows around his feet but his shadow
-    // darkens it below him.
+    // The basket's rim covers its box, and just below his boots the floor is darkened by
+    // his shadow only.
     EXPECT_LT(test::count_canvas_pixels(v.basketX, v.basketY, 54, 38, floor), 54 * 38 / 2);
-    EXPECT_GT(test::count_canvas_pixels(280, 482, 240, 40, {0, 0, 0, 0}, 255) -
-                  test::count_canvas_pixels(280, 482, 240, 40, floor),
-              0);
+    EXPECT_GT(test::count_canvas_pixels(240, 513, 360, 4, {66, 51, 38, 255}, 8), 50);
     pf::PixmapRef open = pf::headless::canvas();
 
     // 1450 ms after arriving the eyelids close: the third blink frame is fully closed.
