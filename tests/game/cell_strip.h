@@ -16,12 +16,13 @@ inline Rgba CellColour(int cell) {
 }
 
 // A strip of `cells` cells of w x h, cut like the game's own strips (loaded from a PNG in
-// the working folder, flags 0, handle at the top-left).
-inline pf::ImageRef MakeCellStrip(const std::string& name, int cells, int w, int h) {
+// the working folder, flags 0, handle at the top-left). Cell n has the colour of cell
+// firstColour + n.
+inline pf::ImageRef MakeCellStrip(const std::string& name, int cells, int w, int h, int firstColour = 0) {
   pf::PixmapRef pm = pf::create_pixmap(w * cells, h, pf::PF_RGBA8888, 4);
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w * cells; ++x) {
-      const Rgba c = CellColour(x / w);
+      const Rgba c = CellColour(firstColour + x / w);
       uint8_t* p = pf::pixmap_pixel_ptr(pm, x, y);
       p[0] = c.r;
       p[1] = c.g;
