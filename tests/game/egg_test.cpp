@@ -56,7 +56,11 @@ class EggTest : public testing::Test {
       if (e == egg) return true;
     return false;
   }
-  ~EggTest() override { breakEffects = realBreakEffects; }
+  ~EggTest() override {
+    breakEffects = realBreakEffects;
+    for (TOffset& o : bigEggOffsets) o = TOffset{};
+    for (TOffset& o : smallEggOffsets) o = TOffset{};
+  }
   test::HeadlessGame game;
   BreakRecorder breaks;
   TBreakEffect* realBreakEffects = nullptr;
