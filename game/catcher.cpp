@@ -186,6 +186,9 @@ void TCatcher::Reset() {
   corner = 5;
   target = 5;
   progress = -1;
+  // A game left during a direct move would otherwise start with the corner keys and the
+  // mouse dead until a step key had walked him somewhere.
+  moving = 0;
   step = 0;
   frame = static_cast<float>(poses[5].frame);
   ApplyShopEffects();

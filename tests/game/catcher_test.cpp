@@ -248,6 +248,20 @@ TEST(Catcher, InputDuringAWalk) {
   }
 }
 
+// A game left in the middle of a direct move: the next one starts with every input alive.
+TEST(Catcher, ResetEndsADirectMove) {
+  Play play;
+  Play::StandAt(1);
+  Play::Tap({kPgDn});
+  for (int i = 0; i < 5; ++i) Play::Frame();
+  ASSERT_EQ(catcher->moving, 1);
+  catcher->Reset();
+  Play::Tap({kPgUp});
+  Play::Frame();
+  EXPECT_EQ(catcher->target, 2) << "the corner keys work at once";
+  EXPECT_EQ(catcher->moving, 1);
+}
+
 // A direct input naming the corner he is just leaving puts him back at rest there, and
 // the step keys work again at once.
 TEST(Catcher, ADirectInputBackToTheCornerBeingLeftRestsThere) {
