@@ -98,8 +98,8 @@ void CreateGameObjects() {
   // and the day records are made by LoadDayLengths.
   eggList = pf::create_list<TEggRef>();
   eggKinds = new TEggKinds();
-  breakEffectList = pf::create_list<TBreakEffect*>();
-  henAnimList = pf::create_list<THenAnimInstance*>();
+  breakEffectList = pf::create_list<TBreakEffectRef>();
+  henAnimList = pf::create_list<THenAnimInstanceRef>();
 
   LoadOptions();
 

@@ -1,6 +1,7 @@
 // Every game-role object and shared helper of the game, for code that uses many of them.
 #pragma once
 #include "game/basket_counter.h"
+#include "game/break_effect.h"
 #include "game/classic_levels.h"
 #include "game/cloud_layer.h"
 #include "game/cursor.h"
@@ -9,11 +10,15 @@
 #include "game/egg_spawner.h"
 #include "game/game_main.h"
 #include "game/gutters.h"
+#include "game/hen_house_anims.h"
+#include "game/hen_house_background.h"
+#include "game/hen_house_sounds.h"
 #include "game/high_scores.h"
 #include "game/level_timer.h"
 #include "game/lives.h"
 #include "game/main_loop.h"
 #include "game/menu_button.h"
+#include "game/play_overlays.h"
 #include "game/points_popup.h"
 #include "game/profile.h"
 #include "game/score.h"

@@ -13,33 +13,6 @@ void TCatcher::HensAllBig() {
   for (int i = 0; i < 4; ++i) henIds[i] = big[i];
 }
 
-// --- stand-in: TBreakEffect, TEffectImages, breakEffectList (replaced when the break effects are built) ---
-TBreakEffect* breakEffects = nullptr;
-std::shared_ptr<pf::List<TBreakEffect*>> breakEffectList;
-TEffectImages* effectImages = nullptr;
-void TBreakEffect::AddForEgg(TEgg*) {}
-void TEffectImages::Load() { images[4] = pf::load_image(u"gfx/obiekty/cien.png", pf::IMG_AUTO); }
-
-// --- stand-in: THenHouseBackground, THenHouseSounds, THenHouseAnims, henAnimList (replaced when the henhouse scene is built) ---
-THenHouseBackground* henHouseBackground = nullptr;
-void THenHouseBackground::Load() {}
-THenHouseSounds* henHouseSounds = nullptr;
-void THenHouseSounds::Load() {
-  const char16_t* const catches[4] = {u"sfx/kurnik/dobrejajo2.ogg", u"sfx/kurnik/dobrejajo3.ogg",
-                                      u"sfx/kurnik/kamien-zbuk3.ogg", u"sfx/kurnik/bonus.ogg"};
-  for (int i = 0; i < 4; ++i) sounds[i] = pf::load_sound(catches[i], false);
-}
-pf::ChannelRef THenHouseSounds::Play(int slot) {
-  if (soundVol < 0.1 || slot < 0 || slot >= 30) return nullptr;
-  pf::ChannelRef ch = pf::play_sound(sounds[slot]);
-  pf::set_channel_volume(ch, soundVol);
-  pf::set_channel_rate(ch, 1.0);
-  return ch;
-}
-THenHouseAnims* henHouseAnims = nullptr;
-void THenHouseAnims::Load() {}
-std::shared_ptr<pf::List<THenAnimInstance*>> henAnimList;
-
 // --- stand-in: RunClassic, PlayFreeEggs (replaced when classic mode is built) ---
 void RunClassic(int) {}
 void PlayFreeEggs() {}
@@ -55,6 +28,11 @@ int RunCareer(int) { return 0; }
 
 // --- stand-in: TLevelGoals (replaced when the level goals are built) ---
 TLevelGoals* levelGoals = nullptr;
+void TLevelGoals::DrawBoard() {
+  boardAlpha += 0.1f;
+  pf::set_alpha(boardAlpha);
+  pf::draw_image(boardImage, 400, 300, 0);
+}
 
 // --- stand-in: TZawodnik, TStandings (replaced when the standings are built) ---
 TStandings* standings = nullptr;

@@ -10,6 +10,13 @@
 #include "platform/list.h"
 #include "platform/text.h"
 
+// The henhouse scene and the break effects are built; code that still reaches them
+// through here keeps working.
+#include "game/break_effect.h"
+#include "game/hen_house_anims.h"
+#include "game/hen_house_background.h"
+#include "game/hen_house_sounds.h"
+
 // Classic mode's levels are built (game/classic_levels.h); code that still reaches them
 // through here keeps working.
 #include "game/classic_levels.h"
@@ -32,49 +39,6 @@ class TCatcher {
 };
 extern TCatcher* catcher;
 
-// --- stand-in: TBreakEffect, TEffectImages, breakEffectList (replaced when the break effects are built) ---
-class TEgg;
-class TBreakEffect {
- public:
-  virtual ~TBreakEffect() = default;
-  virtual void AddForEgg(TEgg* egg);
-};
-extern TBreakEffect* breakEffects;
-extern std::shared_ptr<pf::List<TBreakEffect*>> breakEffectList;
-class TEffectImages {
- public:
-  virtual ~TEffectImages() = default;
-  virtual void Load();
-
-  pf::ImageRef images[6];   // 4: the floor shadow
-};
-extern TEffectImages* effectImages;
-
-// --- stand-in: THenHouseBackground, THenHouseSounds, THenHouseAnims, henAnimList (replaced when the henhouse scene is built) ---
-class THenHouseBackground {
- public:
-  virtual ~THenHouseBackground() = default;
-  virtual void Load();
-};
-extern THenHouseBackground* henHouseBackground;
-class THenHouseSounds {
- public:
-  virtual ~THenHouseSounds() = default;
-  virtual void Load();
-  virtual pf::ChannelRef Play(int slot);
-
-  pf::SoundRef sounds[30];
-};
-extern THenHouseSounds* henHouseSounds;
-class THenHouseAnims {
- public:
-  virtual ~THenHouseAnims() = default;
-  virtual void Load();
-};
-extern THenHouseAnims* henHouseAnims;
-class THenAnimInstance {};
-extern std::shared_ptr<pf::List<THenAnimInstance*>> henAnimList;
-
 // --- stand-in: RunClassic, PlayFreeEggs (replaced when classic mode is built) ---
 void RunClassic(int isNew);
 void PlayFreeEggs();
@@ -85,6 +49,7 @@ class TCareerProgress {
   virtual ~TCareerProgress() = default;
 
   int day = 0;
+  int row = 0;   // difficulty row: 0 easy, 1 medium, 2 hard
   int speedStep = 0;
   int stepStart = 0;
 };
@@ -105,9 +70,21 @@ extern TSpeedBanner* speedBanner;
 int RunCareer(int isNew);
 
 // --- stand-in: TLevelGoals (replaced when the level goals are built) ---
+// One day's goals at one difficulty; only the primary points are read so far.
+class TCel {
+ public:
+  virtual ~TCel() = default;
+  int primaryPoints = 0;
+};
 class TLevelGoals {
  public:
   virtual ~TLevelGoals() = default;
+  // One frame of the goals board: its alpha raised by 0.1, the board at (400, 300).
+  virtual void DrawBoard();
+
+  TCel* goals[3][42] = {};   // [row][day]; null until the goal table is read
+  float boardAlpha = 0;
+  pf::ImageRef boardImage;
 };
 extern TLevelGoals* levelGoals;
 
