@@ -17,6 +17,12 @@ namespace {
 class SdlBackend : public Backend {
  public:
   SdlBackend() {
+    // With no display named at all there is nothing to show a window on; asking SDL to
+    // probe its drivers then only prints their complaints.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
+      video_error_ = "no display";
+      return;
+    }
     // Pointer warping, which the game relies on, is refused on native Wayland; the X
     // server of the same desktop allows it.
     if (std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
