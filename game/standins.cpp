@@ -57,18 +57,6 @@ void TContinueDialog::Draw() {}
 void TContinueDialog::SetDifficulties(int, int) {}
 int TContinueDialog::Update() { return 0; }
 
-// --- stand-in: TPlayersPanel, LoadLastPlayerName, SaveLastPlayerName (replaced when the players panel is built) ---
-TPlayersPanel* playersPanel = nullptr;
-TPlayersPanel::TPlayersPanel(TPlayerProfile* profile) : profile(profile) {}
-void TPlayersPanel::Draw() {}
-int TPlayersPanel::Update() { return busy; }
-pf::Text LoadLastPlayerName() { return u""; }
-void SaveLastPlayerName(const pf::Text& name) {
-  pf::StreamRef f = pf::write_file(u"data/profiles.ini");
-  pf::write_line(f, name);
-  pf::close_file(f);
-}
-
 // --- stand-in: target media (replaced when the target scene is built) ---
 pf::ImageRef flightEggImage;
 pf::ImageRef splatImage;

@@ -131,24 +131,6 @@ class TContinueDialog {
   virtual int Update();   // 0 nothing, 1 continue, 2 new game
 };
 
-// --- stand-in: TPlayersPanel, LoadLastPlayerName, SaveLastPlayerName (replaced when the players panel is built) ---
-class TPlayerProfile;
-class TPlayersPanel {
- public:
-  explicit TPlayersPanel(TPlayerProfile* profile);
-  virtual ~TPlayersPanel() = default;
-  virtual void Draw();
-  virtual int Update();
-
-  int state = 1;   // 1 closed, 2 list, 3 new name, 4 rename, 5 delete question
-  pf::Text selectedName;
-  TPlayerProfile* profile;
-  int busy = 0;
-};
-extern TPlayersPanel* playersPanel;
-pf::Text LoadLastPlayerName();
-void SaveLastPlayerName(const pf::Text& name);
-
 // --- stand-in: target media (replaced when the target scene is built) ---
 extern pf::ImageRef flightEggImage;
 extern pf::ImageRef splatImage;
