@@ -13,6 +13,8 @@
 
 #include "game/line_scrambler.h"
 #include "game/roles.h"
+#include "platform/internal/http_stream.h"
+#include "support/loopback_server.h"
 #include "platform/text.h"
 #include "platform/timebase.h"
 
@@ -425,6 +427,73 @@ TEST_F(ProfileTest, DeleteRemovesOnlyThatPlayersFile) {
   // The freed slot is taken again.
   CreatePlayer(*profile_, u"Cyryl");
   EXPECT_EQ(U8(profile_->fileName), "profil1.dat");
+}
+
+// The score request goes to a loopback server; the check addend is a setting.
+TEST_F(ProfileTest, SubmitScoreSendsTheQueryAndItsCheckValue) {
+  CreatePlayer(*profile_, u"Anna");
+  TPlayerProfile& p = *profile_;
+  p.klasycznyPoziom = 2; p.klasycznyEtap = 5; p.klasycznyCzas = 0;
+  p.karieraIloscPunktow = 7; p.karieraIloscPunktowMax = 9; p.karieraPoziom = 0; p.karieraEtap = 41; p.karieraCzas = 33;
+  struct Case {
+    const char* name;
+    int mode, points, best;
+    const char* addend;   // null: not set
+    std::string query;
+    long long check;      // before the addend
+  };
+  const std::string classic = "gracz=Anna&punkty=0&maxpunktow=200&poziom=2&tryb=1&level=5&czasgry=0";
+  const std::string classic100 = "gracz=Anna&punkty=100&maxpunktow=200&poziom=2&tryb=1&level=5&czasgry=0";
+  const std::string career = "gracz=Anna&punkty=7&maxpunktow=9&poziom=0&tryb=2&level=41&czasgry=33";
+  const Case cases[] = {
+      {"no points: length plus best", 1, 0, 200, "1000", classic, (long long)classic.size() + 200},
+      {"points and best multiply", 1, 100, 200, "1000", classic100, (long long)classic100.size() * 20000},
+      {"career fields", 2, 0, 0, "-5", career, (long long)career.size() * 7 * 9},
+      {"no mode: empty query, check 0", 3, 0, 0, "1000", "", -1000},
+      {"wraps at 32 bits", 1, 100, 200, "2147483647", classic100, (long long)classic100.size() * 20000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.mode == 1) {
+      p.klasycznyIloscPunktow = c.points;
+      p.klasycznyIloscPunktowMax = c.best;
+    }
+    setenv("ZELVORA_SCORE_ADDEND", c.addend, 1);
+    test::LoopbackServer server("HTTP/1.0 200 OK\r\n\r\nok");
+    pf::internal::set_http_settings(server.port(), 2000);
+    p.SubmitScore(u"127.0.0.1", c.mode);
+    const int sum = int(uint32_t(c.check + std::atoll(c.addend)));
+    const std::string path = "/hiscores.php?dane=" + pf::text_to_latin1(Base64Encode(ScrambleLine(pf::text_from_utf8(c.query)))) +
+                             "&sum=" + std::to_string(sum);
+    EXPECT_EQ(server.Request(), "GET " + path + " HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n");
+  }
+  pf::internal::set_http_settings(80, 3000);
+  unsetenv("ZELVORA_SCORE_ADDEND");
+}
+
+TEST_F(ProfileTest, SubmitScoreWithoutAnAddendOrAServerSendsNothing) {
+  CreatePlayer(*profile_, u"Anna");
+  struct Case { const char* name; const char* addend; };
+  const Case cases[] = {{"not set", nullptr}, {"empty", ""}, {"not a number", "12ab"}, {"too large", "99999999999"}};
+  for (const Case& c : cases) {
+    if (c.addend) setenv("ZELVORA_SCORE_ADDEND", c.addend, 1);
+    else unsetenv("ZELVORA_SCORE_ADDEND");
+    test::LoopbackServer server("", 0, 300);
+    pf::internal::set_http_settings(server.port(), 2000);
+    profile_->SubmitScore(u"127.0.0.1", 1);
+    EXPECT_EQ(server.Request(), "") << c.name;
+  }
+  // Nobody listens: the request gives up at once and the game goes on.
+  int port = 0;
+  {
+    test::LoopbackServer closed("", 0, 1);
+    port = closed.port();
+  }
+  setenv("ZELVORA_SCORE_ADDEND", "1", 1);
+  pf::internal::set_http_settings(port, 500);
+  profile_->SubmitScore(u"127.0.0.1", 2);
+  pf::internal::set_http_settings(80, 3000);
+  unsetenv("ZELVORA_SCORE_ADDEND");
 }
 
 }  // namespace
