@@ -261,6 +261,9 @@ void TPlayersPanel::Draw() {
     int i = 0;
     for (const pf::Text& name : *profile->playerNames) {
       const int y = listY + rowHeight * i;
+      // Each row's background untinted: the green of a selected name must not carry
+      // over to the row below it.
+      pf::set_color(255, 255, 255);
       pf::draw_image(rowImage, listX, y, 0);
       if (name == selectedName) DrawCentred(name, listX + 120, y, 113, 248, 104);
       else DrawCentred(name, listX + 120, y, 255, 255, 255);

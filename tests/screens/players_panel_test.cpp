@@ -264,9 +264,11 @@ TEST_F(PlayersPanelTest, ListSelectsThenLoads) {
   EXPECT_EQ(U8(profile->nazwaGracza), "Bruno");
   EXPECT_EQ(profile->kasa, 20);
 
-  // A second click on the selected row loads at once.
+  // A second click on the selected row loads at once. The row below a selected one
+  // keeps its own colours.
   Click(kChangePlayer);
   Click({400, 130 + rowHeight / 2});
+  EXPECT_EQ(test::canvas_pixel(290, 130 + rowHeight + rowHeight / 2), test::canvas_pixel(290, 130 + rowHeight / 2));
   Click({400, 130 + rowHeight / 2});
   EXPECT_EQ(playersPanel->state, 1);
   EXPECT_EQ(U8(profile->nazwaGracza), "Anna");
