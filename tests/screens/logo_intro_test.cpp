@@ -22,8 +22,9 @@ struct FrameRecord {
 
 // The first row from the top at which column x shows the letter colour; -1 for none.
 int TopOfLetter(int x) {
+  pf::PixmapRef canvas = pf::headless::canvas();
   for (int y = 0; y < 600; ++y) {
-    if (test::canvas_pixel(x, y) == kLetter) return y;
+    if (test::pixel_at(canvas, x, y) == kLetter) return y;
   }
   return -1;
 }
@@ -140,18 +141,21 @@ TEST(LogoIntro, ArcCoverShrinksToTheRight) {
 
 TEST(LogoIntro, GroundFadesInOverTheOldPictureBeforeThePhases) {
   test::HeadlessGame game(test::kGraphics, test::kNoAssets);
-  std::vector<test::Rgba> corner;
-  pf::headless::on_flip([&](int) { corner.push_back(test::canvas_pixel(5, 5)); });
+  std::vector<test::Rgba> corner;   // the first frames' corner
+  size_t flips = 0;
+  pf::headless::on_flip([&](int) {
+    if (++flips <= 21) corner.push_back(test::canvas_pixel(5, 5));
+  });
   pf::set_clear_color(0, 0, 0);
   pf::clear_screen();
   RunLogoIntro();
-  ASSERT_GT(corner.size(), 21u);
+  ASSERT_EQ(corner.size(), 21u);
   EXPECT_EQ(corner[0], (test::Rgba{0, 0, 0, 255}));
   EXPECT_NE(corner[10], (test::Rgba{0, 0, 0, 255}));
   EXPECT_NE(corner[10], (test::Rgba{180, 200, 220, 255}));
   EXPECT_EQ(corner[20], (test::Rgba{180, 200, 220, 255}));
-  EXPECT_EQ(corner.back(), (test::Rgba{180, 200, 220, 255}));
+  EXPECT_EQ(test::canvas_pixel(5, 5), (test::Rgba{180, 200, 220, 255}));
   // About eight and a half seconds in all at 60 frames a second.
-  EXPECT_GT(corner.size(), 21u + 400u);
-  EXPECT_LT(corner.size(), 21u + 520u);
+  EXPECT_GT(flips, 21u + 400u);
+  EXPECT_LT(flips, 21u + 520u);
 }
