@@ -279,12 +279,12 @@ void TPlayersPanel::Draw() {
     pf::draw_image(rowImage, popupX, popupY, 0);
     DrawOutlined(u"Enter your name:", popupX + 30, popupY - 20, 255, 255, 255);
     DrawOutlined(typedName, popupX + 60, popupY, 113, 248, 104);
-    if (duplicateName == 1) DrawOutlined(u"This name already exist", popupX + 30, popupY + 100, 255, 255, 255);
+    if (duplicateName == 1) DrawOutlined(u"This name already exists", popupX + 30, popupY + 100, 255, 255, 255);
     pf::set_color(255, 255, 255);
     buttons[kEntryCancel]->Draw();
     buttons[kEntryOk]->Draw();
   } else if (state == 5) {
-    DrawOutlined(u"Do you realy want delete", popupX + 30, popupY - 20, 255, 255, 255);
+    DrawOutlined(u"Do you really want to delete", popupX + 30, popupY - 20, 255, 255, 255);
     DrawOutlined(u"profile " + selectedName + u" ?", popupX + 30, popupY + 5, 255, 255, 255);
     buttons[kEntryCancel]->Draw();
     buttons[kEntryOk]->Draw();
