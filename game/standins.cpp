@@ -13,10 +13,6 @@ void TCatcher::HensAllBig() {
   for (int i = 0; i < 4; ++i) henIds[i] = big[i];
 }
 
-// --- stand-in: RunClassic, PlayFreeEggs (replaced when classic mode is built) ---
-void RunClassic(int) {}
-void PlayFreeEggs() {}
-
 // --- stand-in: TCareerProgress, TDaneLevelu, TSpeedBanner, LoadDayLengths (replaced when career progression is built) ---
 TCareerProgress* careerProgress = nullptr;
 TDaneLevelu* dayLengths[42] = {};

@@ -39,10 +39,6 @@ class TCatcher {
 };
 extern TCatcher* catcher;
 
-// --- stand-in: RunClassic, PlayFreeEggs (replaced when classic mode is built) ---
-void RunClassic(int isNew);
-void PlayFreeEggs();
-
 // --- stand-in: TCareerProgress, TDaneLevelu, TSpeedBanner, LoadDayLengths (replaced when career progression is built) ---
 class TCareerProgress {
  public:

@@ -1,0 +1,22 @@
+// Classic play: endless egg catching through the twenty levels of a difficulty, three
+// lives, pause, the high-score entry and the saved game that can be continued later;
+// and Free Eggs, the same henhouse without goals or an end, where the player picks the
+// level with Space and Ctrl and leaves with Escape.
+#pragma once
+
+class TPlayerProfile;
+
+// A classic game, new (isNew 1) or continued from the current player's profile, with
+// its bookkeeping in the profile; the title music stops first and plays again after.
+void RunClassic(int isNew);
+
+// The level loop of one classic game, until the last life is lost or the player quits
+// through the pause menu. Returns 1 when the game was lost.
+int PlayClassicGame();
+
+// Free Eggs; the caller has prepared the level, the score and the lives.
+void PlayFreeEggs();
+
+// 1 when the profile holds a classic game that can be continued: lives 0 to 99, a
+// difficulty row 0 to 2 and a level 0 to 19. Anything else counts as no saved game.
+int HasSavedClassicGame(const TPlayerProfile& player);
