@@ -144,7 +144,7 @@ class List {
   unsigned long long next_seq_ = 1;
 };
 
-// The spec's free-function names over List.
+// The free functions the game's code calls, over List.
 template <class T> std::shared_ptr<List<T>> create_list() { return std::make_shared<List<T>>(); }
 template <class T> void list_add_last(List<T>& l, const T& v) { l.add_last(v); }
 template <class T> bool list_remove(List<T>& l, const T& v) { return l.remove(v); }
