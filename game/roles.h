@@ -27,6 +27,7 @@
 #include "game/text_drawing.h"
 #include "game/tiled_background.h"
 #include "screens/blinking_eyes.h"
+#include "screens/continue_dialog.h"
 #include "screens/last_player_file.h"
 #include "screens/loading_screen.h"
 #include "screens/logo_intro.h"

@@ -48,11 +48,6 @@ void TVillageMap::LoadSounds() {}
 TShop* shop = nullptr;
 void TShop::LoadImages() {}
 
-// --- stand-in: TContinueDialog (replaced when the continue dialog is built) ---
-void TContinueDialog::Draw() {}
-void TContinueDialog::SetDifficulties(int, int) {}
-int TContinueDialog::Update() { return 0; }
-
 // --- stand-in: target media (replaced when the target scene is built) ---
 pf::ImageRef flightEggImage;
 pf::ImageRef splatImage;

@@ -118,15 +118,6 @@ class TShop {
 };
 extern TShop* shop;
 
-// --- stand-in: TContinueDialog (replaced when the continue dialog is built) ---
-class TContinueDialog {
- public:
-  virtual ~TContinueDialog() = default;
-  virtual void Draw();
-  virtual void SetDifficulties(int saved, int chosen);
-  virtual int Update();   // 0 nothing, 1 continue, 2 new game
-};
-
 // --- stand-in: target media (replaced when the target scene is built) ---
 extern pf::ImageRef flightEggImage;
 extern pf::ImageRef splatImage;

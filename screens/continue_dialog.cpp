@@ -1,0 +1,65 @@
+#include "screens/continue_dialog.h"
+
+#include "game/game_main.h"
+#include "game/text_drawing.h"
+#include "platform/font.h"
+#include "platform/input.h"
+#include "screens/players_panel.h"
+
+namespace {
+
+const char16_t* const kDifficultyTexts[3] = {
+    u"on easy difficulty",
+    u"on medium difficulty",
+    u"on hard difficulty",
+};
+
+void SetDifficultyText(pf::Text& text, int difficulty) {
+  if (difficulty >= 0 && difficulty <= 2) text = kDifficultyTexts[difficulty];
+}
+
+void DrawLine(const pf::Text& text, int x, int y) {
+  DrawShadowText(text, x, y, nullptr, ALIGN_LEFT, 255, 255, 255);
+}
+
+// Centred on x 410 by a whole-number half width.
+void DrawCentredLine(const pf::Text& text, int y) { DrawLine(text, 410 - pf::text_width(text) / 2, y); }
+
+}  // namespace
+
+TContinueDialog::TContinueDialog() {
+  const pf::ImageRef& image = playersPanel->wideButtonImage;
+  const pf::ImageRef& hoverImage = playersPanel->wideButtonHoverImage;
+  continueButton = new LabelButton(image, hoverImage, u"Continue", 340, 260, 35, 7);
+  newGameButton = new LabelButton(image, hoverImage, u"New game", 340, 370, 30, 7);
+}
+
+TContinueDialog::~TContinueDialog() {
+  delete continueButton;
+  delete newGameButton;
+}
+
+void TContinueDialog::SetDifficulties(int saved, int chosen) {
+  SetDifficultyText(savedDifficultyText, saved);
+  SetDifficultyText(newDifficultyText, chosen);
+}
+
+int TContinueDialog::Update() {
+  if (continueButton->IsMouseOver() && pf::mouse_down(1)) return 1;
+  if (newGameButton->IsMouseOver() && pf::mouse_down(1)) return 2;
+  return 0;
+}
+
+void TContinueDialog::Draw() {
+  pf::set_image_font(font16);
+  // With the same difficulty for both games the difficulty lines say nothing, and the
+  // warning moves up into the freed line.
+  const int differ = pf::compare_text(savedDifficultyText, newDifficultyText) != 0 ? 1 : 0;
+  DrawLine(u"You can", 375, 230);
+  continueButton->Draw();
+  if (differ) DrawCentredLine(savedDifficultyText, 305);
+  DrawLine(u"Or start", 375, 340);
+  newGameButton->Draw();
+  if (differ) DrawCentredLine(newDifficultyText, 415);
+  DrawLine(u"(progress will be lost)", 330, differ ? 435 : 415);
+}

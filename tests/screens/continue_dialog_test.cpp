@@ -1,0 +1,151 @@
+// The continue-or-new dialog: its difficulty texts and layout, and the main loop asking
+// it only when the chosen mode has a saved game.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+#include "game/roles.h"
+#include "gamesupport/headless_game.h"
+#include "platform/frame.h"
+#include "platform/headless.h"
+#include "platform/input.h"
+
+namespace {
+
+class ContinueDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!game.has_assets()) GTEST_SKIP() << "the built pictures are missing";
+  }
+  // White pixels of the lines drawn between rows y and y + 16, right of the buttons.
+  static int WhiteInRow(int y) {
+    return test::count_canvas_pixels(300, y, 260, 16, {255, 255, 255, 255}, 8);
+  }
+
+  test::HeadlessGame game;
+};
+
+}  // namespace
+
+TEST_F(ContinueDialog, DifficultyTextsKeepTheirValueOutsideTheRange) {
+  struct Case {
+    const char* name;
+    int saved, chosen;
+    const char16_t* savedText;
+    const char16_t* newText;
+  };
+  // Each row starts from the texts the row above left.
+  const Case cases[] = {
+      {"easy and medium", 0, 1, u"on easy difficulty", u"on medium difficulty"},
+      {"saved above the range", 3, 2, u"on easy difficulty", u"on hard difficulty"},
+      {"saved below the range", -1, 0, u"on easy difficulty", u"on easy difficulty"},
+      {"new above the range", 2, 3, u"on hard difficulty", u"on easy difficulty"},
+      {"both outside", 7, -2, u"on hard difficulty", u"on easy difficulty"},
+  };
+  TContinueDialog* dialog = mainLoop->continueDialog;
+  EXPECT_EQ(dialog->savedDifficultyText, u"");
+  EXPECT_EQ(dialog->newDifficultyText, u"");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dialog->SetDifficulties(c.saved, c.chosen);
+    EXPECT_EQ(dialog->savedDifficultyText, c.savedText);
+    EXPECT_EQ(dialog->newDifficultyText, c.newText);
+  }
+}
+
+TEST_F(ContinueDialog, DifficultyLinesOnlyWhenTheGamesDiffer) {
+  TContinueDialog* dialog = mainLoop->continueDialog;
+  pf::set_clear_color(0, 0, 0);
+  pf::set_blend(pf::BLEND_ALPHA);
+  pf::set_alpha(1);
+  pf::clear_screen();
+  dialog->SetDifficulties(0, 2);
+  dialog->Draw();
+  EXPECT_GT(WhiteInRow(305), 20) << "the saved game's difficulty";
+  EXPECT_GT(WhiteInRow(415), 20) << "the new game's difficulty";
+  EXPECT_GT(WhiteInRow(435), 20) << "the warning";
+
+  pf::clear_screen();
+  dialog->SetDifficulties(1, 1);
+  dialog->Draw();
+  EXPECT_EQ(WhiteInRow(305), 0);
+  EXPECT_GT(WhiteInRow(415), 20) << "the warning, moved up";
+  EXPECT_EQ(WhiteInRow(435), 0);
+  EXPECT_GT(WhiteInRow(230), 20) << "\"You can\"";
+  EXPECT_GT(WhiteInRow(340), 20) << "\"Or start\"";
+}
+
+TEST_F(ContinueDialog, OfferedOnlyWithASavedGameOfTheChosenMode) {
+  struct Run {
+    std::string what;
+    int isNew;
+  };
+  struct Case {
+    const char* name;
+    int mode;                 // 1 career, 2 classic
+    int careerLives, classicLives;
+    int dialogMode;           // 0: the game starts at once
+    int pressX, pressY;       // where the dialog is pressed
+    Run run;
+  };
+  const Case cases[] = {
+      {"no saved career: a new career", 1, -1, 2, 0, 0, 0, {"career", 1}},
+      {"saved career: continue", 1, 0, -1, 2, 380, 275, {"career", 0}},
+      {"saved career: new game", 1, 3, -1, 2, 380, 385, {"career", 1}},
+      {"no saved classic game: a new one", 2, 3, -1, 0, 0, 0, {"classic", 1}},
+      {"saved classic game: continue", 2, -1, 1, 1, 380, 275, {"classic", 0}},
+  };
+  std::vector<Run> runs;
+  mainLoop->calls.RunCareer = [&](int isNew) { runs.push_back({"career", isNew}); };
+  mainLoop->calls.RunClassic = [&](int isNew) { runs.push_back({"classic", isNew}); };
+  mainLoop->calls.RunCredits = [] {};
+  mainLoop->calls.ShowHighScores = [] {};
+  profile->playerLoaded = 1;
+  profile->karieraPoziom = 0;
+  profile->klasycznyPoziom = 2;
+  auto* modeSelector = static_cast<TCycleButton*>(startMenu->buttons[1]);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    runs.clear();
+    profile->karieraIloscZyc = c.careerLives;
+    profile->klasycznyIloscZyc = c.classicLives;
+    while (modeSelector->mode != c.mode) modeSelector->Next();
+    const int first = pf::headless::frame() + 1;
+    pf::headless::script().at(first).move(400, 220).click(1);
+    for (int i = 0; i < 2; ++i) ASSERT_EQ(mainLoop->Frame(), 1);
+    EXPECT_EQ(mainLoop->dialogMode, c.dialogMode);
+    if (c.dialogMode != 0) {
+      EXPECT_TRUE(runs.empty());
+      EXPECT_EQ(startMenu->squeezed, 1);
+      // The dialog names the saved game's difficulty and the chosen one (medium).
+      EXPECT_EQ(mainLoop->continueDialog->savedDifficultyText,
+                c.mode == 1 ? u"on easy difficulty" : u"on hard difficulty");
+      EXPECT_EQ(mainLoop->continueDialog->newDifficultyText, u"on medium difficulty");
+      pf::headless::script().at(pf::headless::frame() + 1).move(c.pressX, c.pressY).click(1);
+      for (int i = 0; i < 2; ++i) ASSERT_EQ(mainLoop->Frame(), 1);
+      EXPECT_EQ(mainLoop->dialogMode, 0);
+      EXPECT_EQ(startMenu->shown, 1);
+    }
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].what, c.run.what);
+    EXPECT_EQ(runs[0].isNew, c.run.isNew);
+    pf::headless::script().at(pf::headless::frame() + 1).release(1).move(100, 100);
+    ASSERT_EQ(mainLoop->Frame(), 1);
+  }
+}
+
+TEST_F(ContinueDialog, EscapeClosesTheDialogAndNothingElse) {
+  int runs = 0;
+  mainLoop->calls.RunCareer = [&](int) { ++runs; };
+  profile->playerLoaded = 1;
+  profile->karieraIloscZyc = 2;
+  pf::headless::script().at(pf::headless::frame() + 1).move(400, 220).click(1);
+  for (int i = 0; i < 2; ++i) ASSERT_EQ(mainLoop->Frame(), 1);
+  ASSERT_EQ(mainLoop->dialogMode, 2);
+  pf::headless::script().at(pf::headless::frame() + 1).tap(pf::VK_ESCAPE);
+  for (int i = 0; i < 2; ++i) ASSERT_EQ(mainLoop->Frame(), 1) << "the program goes on";
+  EXPECT_EQ(mainLoop->dialogMode, 0);
+  EXPECT_EQ(startMenu->shown, 1);
+  EXPECT_EQ(startMenu->squeezed, 0);
+  EXPECT_EQ(runs, 0);
+}
