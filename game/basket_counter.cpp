@@ -1,6 +1,7 @@
 #include "game/basket_counter.h"
 
-#include "game/standins.h"
+#include "game/hen_house_sounds.h"
+#include "game/standins.h"   // careerProgress
 
 TBasketCounter* basketCounter = nullptr;
 

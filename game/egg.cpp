@@ -4,12 +4,13 @@
 #include <string>
 
 #include "game/basket_counter.h"
+#include "game/break_effect.h"
+#include "game/catcher.h"
 #include "game/egg_spawner.h"
 #include "game/gutters.h"
 #include "game/lives.h"
 #include "game/points_popup.h"
 #include "game/score.h"
-#include "game/standins.h"
 #include "platform/files.h"
 #include "platform/maths.h"
 

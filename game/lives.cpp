@@ -1,6 +1,6 @@
 #include "game/lives.h"
 
-#include "game/standins.h"
+#include "game/standins.h"   // careerProgress
 
 TLives* lives = nullptr;
 

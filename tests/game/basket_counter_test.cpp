@@ -37,8 +37,9 @@ TEST(BasketCounter, CatchSoundOfEachKindAtTheEffectsVolume) {
       pf::headless::clear_sound_log();
       basketCounter->Catch(kind);
       EXPECT_EQ(PlayedSounds(), v.heard ? sounds[kind] : "") << "kind " << kind << " at " << v.soundVol;
-      if (v.heard && !pf::headless::sound_log().empty())
+      if (v.heard && !pf::headless::sound_log().empty()) {
         EXPECT_NEAR(pf::headless::sound_log().back().volume, v.soundVol, 1e-6) << "kind " << kind;
+      }
     }
   }
 }

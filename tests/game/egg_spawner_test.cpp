@@ -145,7 +145,9 @@ TEST_F(EggSpawnerTest, GutterOfEachBurstByTheNestsWithHens) {
     std::set<int> used;
     for (size_t i = 0; i < laid.size(); ++i) {
       used.insert(laid[i].gutter);
-      if (c.alternate && i > 0) EXPECT_NE(laid[i].gutter, laid[i - 1].gutter) << "egg " << i;
+      if (c.alternate && i > 0) {
+        EXPECT_NE(laid[i].gutter, laid[i - 1].gutter) << "egg " << i;
+      }
     }
     EXPECT_EQ(used, c.gutters);
     EXPECT_EQ(laid.size(), c.gutters.empty() ? 0u : 300u);

@@ -2,6 +2,7 @@
 // the drop, and its drawing.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -181,7 +182,9 @@ TEST_F(EggTest, RollsDownEachGutterAndTipsOverItsEnd) {
       EggFrame();
       ++frames;
       EXPECT_LE(egg->vy, 1.2f + 1e-6f);
-      if (InList(egg)) EXPECT_LE(egg->y, 495.0f);
+      if (InList(egg)) {
+        EXPECT_LE(egg->y, 495.0f);
+      }
       vy = egg->vy;
     }
     EXPECT_GT(egg->y, 495.0f);
@@ -489,3 +492,99 @@ TEST_F(EggTest, FloorShadowWhileFalling) {
 }
 
 }  // namespace
+
+// ---- a short play on the real pictures ----
+
+namespace {
+
+// The corner keys that send the boy straight to corners 1 to 4.
+int CornerKey(int corner) {
+  switch (corner) {
+    case 1: return moveLUC;
+    case 2: return moveRUC;
+    case 3: return moveLLC;
+    default: return moveRLC;
+  }
+}
+
+int RollingEggs() {
+  int rolling = 0;
+  for (const TEggRef& egg : *eggList) rolling += egg->state == 1 ? 1 : 0;
+  return rolling;
+}
+
+}  // namespace
+
+TEST(EggPlay, EggsAreLaidRollFallAndAreCounted) {
+  test::HeadlessGame game(test::kLoaded);
+  if (!game.has_assets()) GTEST_SKIP() << "the built pictures are needed";
+  pf::seed_random(2024);
+  score->ResetAll();
+  lives->SetLives(3);
+  pointsPopup->Hide();
+  gutters->ResetGutterCounts();
+  catcher->HensAllBig();
+  catcher->Reset();
+  classicLevels->ApplyToSpawner();
+  eggSpawner->mode = 1;
+  levelTimer->Start(125);
+
+  const std::string shots = std::string(ZELVORA_BINARY_DIR) + "/egg-shots/";
+  std::filesystem::create_directories(shots);
+  bool shot = false;
+  int caught = 0, dropped = 0, laid = 0;
+  const int startTotal = gutters->Count(0);
+  for (int frame = 0; frame < 1500; ++frame) {
+    // A boy that goes to the gutter of the oldest egg in play.
+    if (eggList->count() > 0 && catcher->progress == -1) {
+      const int gutter = eggList->value_at(0)->gutter;
+      if (catcher->corner != gutter) pf::headless::script().at(pf::headless::frame()).tap(CornerKey(gutter));
+    }
+    const int before = eggList->count();
+    const int scoreBefore = score->total;
+    const int livesBefore = lives->lives;
+
+    henHouseBackground->Draw(1.0f);
+    eggSpawner->Tick();
+    laid += eggList->count() - before;
+    const int inPlay = eggList->count();
+    breakEffects->UpdateAll();
+    catcher->HandleInput();
+    catcher->Animate();
+    catcher->DrawFigure();
+    for (const TEggRef& egg : *eggList) {
+      egg->Update();
+      egg->Draw();
+    }
+    catcher->DrawBasket();
+    gutters->Draw();
+    score->Pulse();
+    score->DrawScore(1);
+    levelTimer->Tick();
+    lives->Draw();
+    pointsPopup->Update();
+
+    const int gone = inPlay - eggList->count();
+    const int scored = score->total != scoreBefore ? 1 : 0;
+    caught += scored;
+    dropped += gone - scored;
+    EXPECT_LE(livesBefore - lives->lives, gone);
+    if (!shot && RollingEggs() >= 2 && score->total > 0 && frame > 600) {
+      ASSERT_TRUE(pf::headless::save_screenshot(shots + "play.png"));
+      shot = true;
+      // The score and the clock are drawn at the top right.
+      EXPECT_LT(test::count_canvas_pixels(685, 28, 100, 32, test::canvas_pixel(5, 5), 30), 100 * 32);
+      EXPECT_LT(test::count_canvas_pixels(709, 65, 73, 26, test::canvas_pixel(5, 5), 30), 73 * 26);
+    }
+    pf::flip_frame(-1);
+  }
+  EXPECT_TRUE(shot);
+  EXPECT_EQ(gutters->Count(0) - startTotal, laid);
+  EXPECT_EQ(laid, caught + dropped + eggList->count());
+  EXPECT_GT(laid, 15);
+  EXPECT_GT(caught, 5);
+  EXPECT_EQ(score->total, score->money);
+  // 25 s of frames; a second ends on the first frame after it, so a little time is lost.
+  EXPECT_NEAR(levelTimer->seconds, 125 - 25, 1);
+  for (int g = 1; g <= 4; ++g) EXPECT_GT(gutters->Count(g), 0) << "gutter " << g;
+}
