@@ -2,6 +2,7 @@
 #pragma once
 #include "game/basket_counter.h"
 #include "game/break_effect.h"
+#include "game/catcher.h"
 #include "game/classic_game.h"
 #include "game/classic_levels.h"
 #include "game/cloud_layer.h"

@@ -4,15 +4,6 @@
 #include "platform/files.h"
 #include "screens/options_file.h"
 
-// --- stand-in: TCatcher (replaced when the catcher is built) ---
-TCatcher* catcher = nullptr;
-void TCatcher::LoadPaths() {}
-void TCatcher::LoadImages() {}
-void TCatcher::HensAllBig() {
-  const int big[4] = {1, 4, 10, 7};
-  for (int i = 0; i < 4; ++i) henIds[i] = big[i];
-}
-
 // --- stand-in: TCareerProgress, TDaneLevelu, TSpeedBanner, LoadDayLengths (replaced when career progression is built) ---
 TCareerProgress* careerProgress = nullptr;
 TDaneLevelu* dayLengths[42] = {};

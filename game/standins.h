@@ -17,27 +17,10 @@
 #include "game/hen_house_background.h"
 #include "game/hen_house_sounds.h"
 
-// Classic mode's levels are built (game/classic_levels.h); code that still reaches them
-// through here keeps working.
+// The catcher is built (game/catcher.h); code that still reaches it through here keeps working.
+#include "game/catcher.h"
+// Classic mode's levels are built too (game/classic_levels.h).
 #include "game/classic_levels.h"
-
-// --- stand-in: TCatcher (replaced when the catcher is built) ---
-class TCatcher {
- public:
-  virtual ~TCatcher() = default;
-  virtual void LoadPaths();
-  virtual void LoadImages();
-  virtual void HensAllBig();
-
-  // Read by the eggs and the egg spawner.
-  int corner = 5;
-  int target = 5;
-  float progress = -1;
-  int catchFrom = 0;
-  int henIds[4] = {};
-  int regularHenFlags[4] = {};
-};
-extern TCatcher* catcher;
 
 // --- stand-in: TCareerProgress, TDaneLevelu, TSpeedBanner, LoadDayLengths (replaced when career progression is built) ---
 class TCareerProgress {
