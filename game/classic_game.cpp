@@ -21,7 +21,7 @@ constexpr int kAverageHens[] = {2, 5, 8, 11};
 constexpr int kBigHens[] = {1, 4, 7, 10};
 
 // What both loops do before their first frame: music, the boy, the spawner in classic
-// mode, a level clock that never runs down, and the ready-go overlay.
+// mode and a level clock that never runs down (it is started but never ticked).
 void StartPlay() {
   pointsPopup->Hide();
   classicLevels->PlayMusic();
@@ -31,6 +31,7 @@ void StartPlay() {
   levelTimer->Start(180);
 }
 
+// Ready-go, then play resumes with the clock's next second a full second away.
 void ShowReadyGoAndResume() {
   menuButton->Place(0);
   ShowReadyGo(1, 0);
