@@ -75,7 +75,15 @@ class SdlBackend : public Backend {
     width_ = width;
     height_ = height;
     Uint32 flags = SDL_WINDOW_SHOWN | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height};
+    // A full-screen window is made as large as the desktop from the start. SDL reports
+    // (and draws for) the desktop's size at once, but only a window manager would resize
+    // the window itself; with none, as on a bare X server, the picture is drawn for the
+    // desktop and cut down to the window.
+    if (fullscreen && SDL_GetDisplayBounds(0, &place) != 0) {
+      place = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height};
+    }
+    window_ = SDL_CreateWindow(title_.c_str(), place.x, place.y, place.w, place.h, flags);
     if (!window_) {
       warn_once("sdl-window", std::string("cannot open a window: ") + SDL_GetError());
       return false;
@@ -173,7 +181,7 @@ class SdlBackend : public Backend {
     int ww, wh;
     SDL_GetWindowSize(window_, &ww, &wh);
     Letterbox lb = letterbox(ww, wh, width_, height_);
-    SDL_WarpMouseInWindow(window_, int(lb.x + (x + 0.5) * lb.scale), int(lb.y + (y + 0.5) * lb.scale));
+    SDL_WarpMouseInWindow(window_, to_window(lb.x, lb.scale, x), to_window(lb.y, lb.scale, y));
   }
 
   void show_cursor(bool shown) override {
@@ -187,6 +195,16 @@ class SdlBackend : public Backend {
   }
 
  private:
+  // The window pixel that input reads back as canvas pixel `c`: input floors
+  // (window - offset) / scale, so the first window pixel inside that canvas pixel's span.
+  // (The span's centre, rounded down, can read as the pixel before wherever the scale is
+  // not whole, and the warp's own motion event would then move the game's pointer back.)
+  static int to_window(double offset, double scale, int c) {
+    int w = static_cast<int>(std::ceil(offset + c * scale));
+    while (std::floor((w - offset) / scale) < c) ++w;
+    return w;
+  }
+
   void make_renderer(Uint32 flags) {
     renderer_ = SDL_CreateRenderer(window_, -1, flags);
     if (renderer_) {

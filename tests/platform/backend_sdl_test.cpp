@@ -9,9 +9,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 #include "platform/backend/backend.h"
 #include "platform/frame.h"
 #include "platform/input.h"
@@ -39,10 +41,11 @@ std::string find_program(const char* name) {
   return "";
 }
 
-// A private X server for the test; it picks a free display number itself.
+// A private X server for the test; it picks a free display number itself. No window
+// manager runs on it: windows keep the place and size they were created with.
 class Xvfb {
  public:
-  explicit Xvfb(const std::string& program) {
+  explicit Xvfb(const std::string& program, const std::string& screen = "1024x768x24") {
     int fds[2];
     if (pipe(fds) != 0) return;
     pid_ = fork();
@@ -52,7 +55,7 @@ class Xvfb {
       dup2(null, 1);
       dup2(null, 2);
       std::string fd = std::to_string(fds[1]);
-      execl(program.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+      execl(program.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
             static_cast<char*>(nullptr));
       _exit(127);
     }
@@ -85,11 +88,14 @@ struct XLib {
   decltype(&XGetImage) get_image = sym<decltype(&XGetImage)>("XGetImage");
   decltype(&XQueryPointer) query_pointer = sym<decltype(&XQueryPointer)>("XQueryPointer");
   decltype(&XSync) sync = sym<decltype(&XSync)>("XSync");
+  decltype(&XWarpPointer) warp_pointer = sym<decltype(&XWarpPointer)>("XWarpPointer");
   template <class F>
   F sym(const char* name) {
     return handle ? reinterpret_cast<F>(dlsym(handle, name)) : nullptr;
   }
-  bool ok() const { return handle && open_display && close_display && get_image && query_pointer && sync; }
+  bool ok() const {
+    return handle && open_display && close_display && get_image && query_pointer && sync && warp_pointer;
+  }
   ~XLib() {
     if (handle) dlclose(handle);
   }
@@ -179,6 +185,217 @@ TEST(SdlBackend, WindowShowsTheCanvasOnTheXDisplay) {
     EXPECT_EQ(pf::internal::canvas_renderer(), nullptr);
   }
   pf::internal::set_backend(nullptr);
+  unsetenv("ZELVORA_RENDERER");
+  unsetenv("DISPLAY");
+}
+
+// The whole X screen as the server shows it, 0xRRGGBB per pixel.
+struct ScreenShot {
+  int w = 0, h = 0;
+  std::vector<unsigned long> px;
+  unsigned long at(int x, int y) const { return px[static_cast<size_t>(y) * w + x]; }
+};
+
+bool grab_screen(XLib& x, Display* dpy, int w, int h, ScreenShot& out) {
+  x.sync(dpy, False);
+  XImage* img = x.get_image(dpy, DefaultRootWindow(dpy), 0, 0, w, h, AllPlanes, ZPixmap);
+  if (!img) return false;
+  out.w = w;
+  out.h = h;
+  out.px.resize(static_cast<size_t>(w) * h);
+  for (int yy = 0; yy < h; ++yy) {
+    for (int xx = 0; xx < w; ++xx) out.px[static_cast<size_t>(yy) * w + xx] = XGetPixel(img, xx, yy) & 0xffffff;
+  }
+  XDestroyImage(img);
+  return true;
+}
+
+struct Rect {
+  int x, y, w, h;
+  bool operator==(const Rect&) const = default;
+};
+std::string to_string(const Rect& r) {
+  return std::to_string(r.w) + "x" + std::to_string(r.h) + " at " + std::to_string(r.x) + "," + std::to_string(r.y);
+}
+
+// The smallest rectangle holding every pixel that is not black.
+Rect lit_area(const ScreenShot& s) {
+  int x0 = s.w, y0 = s.h, x1 = -1, y1 = -1;
+  for (int yy = 0; yy < s.h; ++yy) {
+    for (int xx = 0; xx < s.w; ++xx) {
+      unsigned long p = s.at(xx, yy);
+      if (((p >> 16) & 255) < 16 && ((p >> 8) & 255) < 16 && (p & 255) < 16) continue;
+      x0 = std::min(x0, xx);
+      y0 = std::min(y0, yy);
+      x1 = std::max(x1, xx);
+      y1 = std::max(y1, yy);
+    }
+  }
+  return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+struct Rgb {
+  int r, g, b;
+};
+// Scaling filters the canvas, so a flat area may come out a step off its colour.
+bool looks_like(unsigned long p, Rgb c) {
+  return std::abs(int((p >> 16) & 255) - c.r) <= 3 && std::abs(int((p >> 8) & 255) - c.g) <= 3 &&
+         std::abs(int(p & 255) - c.b) <= 3;
+}
+
+// A grey canvas with a coloured 40 x 40 block in each corner.
+constexpr Rgb kBackground{90, 90, 90};
+struct CornerBlock {
+  const char* name;
+  int x, y;   // top left on the canvas
+  Rgb colour;
+};
+constexpr CornerBlock kCorners[] = {
+    {"top left", 0, 0, {250, 20, 40}},
+    {"top right", 760, 0, {10, 200, 30}},
+    {"bottom left", 0, 560, {30, 60, 240}},
+    {"bottom right", 760, 560, {240, 220, 20}},
+};
+
+void draw_corner_frame() {
+  SDL_Renderer* r = pf::internal::canvas_renderer();
+  ASSERT_NE(r, nullptr);
+  SDL_SetRenderDrawColor(r, kBackground.r, kBackground.g, kBackground.b, 255);
+  SDL_RenderClear(r);
+  for (const CornerBlock& c : kCorners) {
+    SDL_Rect block{c.x, c.y, 40, 40};
+    SDL_SetRenderDrawColor(r, c.colour.r, c.colour.g, c.colour.b, 255);
+    SDL_RenderFillRect(r, &block);
+  }
+  for (int i = 0; i < 3; ++i) pf::flip_frame(-1);
+}
+
+// Where the centre of a canvas pixel shows on the screen when the canvas fills `pic`.
+int screen_x(const Rect& pic, int cx) { return pic.x + int((cx + 0.5) * pic.w / 800); }
+int screen_y(const Rect& pic, int cy) { return pic.y + int((cy + 0.5) * pic.h / 600); }
+
+// The corner frame is shown whole in `pic`, and black around it.
+void expect_picture(XLib& x, Display* dpy, int sw, int sh, const Rect& pic) {
+  draw_corner_frame();
+  ScreenShot shot;
+  ASSERT_TRUE(grab_screen(x, dpy, sw, sh, shot));
+  Rect lit = lit_area(shot);
+  EXPECT_TRUE(lit == pic) << "the canvas shows in " << to_string(lit) << ", not in " << to_string(pic);
+  for (const CornerBlock& c : kCorners) {
+    SCOPED_TRACE(c.name);
+    unsigned long centre = shot.at(screen_x(pic, c.x + 20), screen_y(pic, c.y + 20));
+    EXPECT_TRUE(looks_like(centre, c.colour)) << std::hex << centre;
+    // The picture's outermost pixel in this corner: nothing of the canvas is cut off.
+    int ex = c.x == 0 ? pic.x : pic.x + pic.w - 1;
+    int ey = c.y == 0 ? pic.y : pic.y + pic.h - 1;
+    EXPECT_TRUE(looks_like(shot.at(ex, ey), c.colour)) << std::hex << shot.at(ex, ey);
+  }
+  EXPECT_TRUE(looks_like(shot.at(screen_x(pic, 400), screen_y(pic, 300)), kBackground));
+}
+
+// Input reads the pointer from the window's events; they arrive a moment after a warp.
+bool pointer_reads(int want_x, int want_y) {
+  for (int i = 0; i < 100; ++i) {
+    if (pf::mouse_x() == want_x && pf::mouse_y() == want_y) return true;
+    SDL_Delay(10);
+  }
+  return false;
+}
+
+TEST(SdlBackend, FullScreenScalesTheCanvasIntoTheDesktop) {
+  std::string xvfb = find_program("Xvfb");
+  if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb): no X server to open a window on";
+  XLib x;
+  if (!x.ok()) GTEST_SKIP() << "libX11.so.6 cannot be loaded: the X display cannot be read back";
+  unsetenv("WAYLAND_DISPLAY");
+  unsetenv("ZELVORA_SCRIPT");
+
+  struct Case {
+    const char* name;
+    int sw, sh;             // the X screen
+    Rect picture;           // where the canvas shows in full screen
+    const char* renderer;   // ZELVORA_RENDERER
+    bool switch_modes;      // also to a window and back, as the options screen does
+  };
+  const Case cases[] = {
+      {"4:3 screen, filled, software renderer", 1024, 768, {0, 0, 1024, 768}, "software", false},
+      {"16:9 screen, bars left and right", 1280, 720, {160, 0, 960, 720}, nullptr, true},
+      {"5:4 screen, bars above and below", 1280, 1024, {0, 32, 1280, 960}, nullptr, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Xvfb server(xvfb, std::to_string(c.sw) + "x" + std::to_string(c.sh) + "x24");
+    ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
+    setenv("DISPLAY", server.display().c_str(), 1);
+    if (c.renderer) setenv("ZELVORA_RENDERER", c.renderer, 1);
+    else unsetenv("ZELVORA_RENDERER");
+    Display* dpy = x.open_display(server.display().c_str());
+    ASSERT_NE(dpy, nullptr);
+    pf::internal::set_backend(nullptr);
+    pf::start_graphics_driver();
+
+    ASSERT_TRUE(pf::open_graphics(800, 600, 32, 60, 0));
+    expect_picture(x, dpy, c.sw, c.sh, c.picture);
+
+    // The game's pointer moves land on the screen pixels that show those canvas pixels,
+    // and the motion the warp itself causes reads back as the same place.
+    struct Point {
+      int x, y;
+    };
+    for (Point p : {Point{1, 1}, Point{300, 200}, Point{799, 599}}) {
+      SCOPED_TRACE("move_mouse(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")");
+      pf::move_mouse(p.x, p.y);
+      x.sync(dpy, False);
+      Window root_ret, child_ret;
+      int rx = 0, ry = 0, wx, wy;
+      unsigned int mask;
+      x.query_pointer(dpy, DefaultRootWindow(dpy), &root_ret, &child_ret, &rx, &ry, &wx, &wy, &mask);
+      EXPECT_GE((rx - c.picture.x) * 800, p.x * c.picture.w) << "screen x " << rx;
+      EXPECT_LT((rx - c.picture.x) * 800, (p.x + 1) * c.picture.w) << "screen x " << rx;
+      EXPECT_GE((ry - c.picture.y) * 600, p.y * c.picture.h) << "screen y " << ry;
+      EXPECT_LT((ry - c.picture.y) * 600, (p.y + 1) * c.picture.h) << "screen y " << ry;
+      SDL_Delay(30);
+      EXPECT_EQ(pf::mouse_x(), p.x);
+      EXPECT_EQ(pf::mouse_y(), p.y);
+    }
+
+    // A pointer moved on the screen reads in canvas pixels, clamped inside the canvas.
+    struct Warp {
+      const char* name;
+      int sx, sy;   // screen
+      int cx, cy;   // canvas
+    };
+    const Rect& pic = c.picture;
+    std::vector<Warp> warps = {
+        {"just past the centre", c.sw / 2 + 1, c.sh / 2 + 1, (c.sw / 2 + 1 - pic.x) * 800 / pic.w,
+         (c.sh / 2 + 1 - pic.y) * 600 / pic.h},
+        {"the picture's first pixel", pic.x, pic.y, 0, 0},
+        {"the screen's last pixel", c.sw - 1, c.sh - 1, 799, 599},
+    };
+    if (pic.x > 0) warps.push_back({"left bar", pic.x / 2, c.sh / 2, 0, 300});
+    if (pic.y > 0) warps.push_back({"top bar", c.sw / 2 + 1, pic.y / 2, 400, 0});
+    for (const Warp& w : warps) {
+      SCOPED_TRACE(w.name);
+      x.warp_pointer(dpy, 0, DefaultRootWindow(dpy), 0, 0, 0, 0, w.sx, w.sy);
+      x.sync(dpy, False);
+      EXPECT_TRUE(pointer_reads(w.cx, w.cy))
+          << "reads " << pf::mouse_x() << "," << pf::mouse_y() << ", wanted " << w.cx << "," << w.cy;
+    }
+
+    pf::close_graphics();
+    if (c.switch_modes) {
+      // The options screen's switch: a window, then full screen again.
+      ASSERT_TRUE(pf::open_graphics(800, 600, 0, 60, 0));
+      expect_picture(x, dpy, c.sw, c.sh, {(c.sw - 800) / 2, (c.sh - 600) / 2, 800, 600});
+      pf::close_graphics();
+      ASSERT_TRUE(pf::open_graphics(800, 600, 32, 60, 0));
+      expect_picture(x, dpy, c.sw, c.sh, c.picture);
+      pf::close_graphics();
+    }
+
+    pf::internal::set_backend(nullptr);
+    x.close_display(dpy);
+  }
   unsetenv("ZELVORA_RENDERER");
   unsetenv("DISPLAY");
 }
