@@ -3,14 +3,13 @@
 // egg drops with no life left, the statistics board, the score written to the high-score
 // file, back to the start menu and out with Escape.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "gamesupport/program_run.h"
 
 #include "game/line_scrambler.h"
 #include "game/profile.h"
@@ -21,16 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream all;
-  all << in.rdbuf();
-  return all.str();
-}
-
 // The plain text of a file of scrambled CR LF lines, one line per line.
 std::string Unscrambled(const fs::path& p) {
-  const std::string bytes = ReadAll(p);
+  const std::string bytes = test::read_all(p);
   std::string out;
   for (size_t start = 0; start < bytes.size();) {
     size_t end = bytes.find("\r\n", start);
@@ -65,16 +57,9 @@ void WriteSavedGame(const fs::path& data) {
 }  // namespace
 
 TEST(ClassicProgram, ContinuedGameToGameOverEntersTheHighScore) {
-  const fs::path dist(ZELVORA_DIST_DIR);
-  const fs::path program = dist / "zelvora";
-  if (!fs::exists(program) || !fs::is_directory(dist / "gfx")) GTEST_SKIP() << "the game is not built";
-  std::string pattern = (fs::temp_directory_path() / "zelvora-classic-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  const fs::path root(pattern);
-  fs::create_directory_symlink(dist / "gfx", root / "gfx");
-  fs::create_directory_symlink(dist / "sfx", root / "sfx");
-  fs::create_directories(root / "data");
-  if (fs::is_directory(dist / "data")) fs::copy(dist / "data", root / "data", fs::copy_options::recursive);
+  if (!test::program_built()) GTEST_SKIP() << "the game is not built";
+  const fs::path root = test::make_program_folder("classic");
+  ASSERT_FALSE(root.empty());
   fs::remove(root / "data" / "hiscores.dat");
   WriteSavedGame(root / "data");
   if (HasFatalFailure()) return;
@@ -93,16 +78,11 @@ TEST(ClassicProgram, ContinuedGameToGameOverEntersTheHighScore) {
   for (int f = 300; f <= 4000; f += 60) script << "+" << f << " type x\n";
   script << "when play sfx/inne/title.ogg\n"
          << "+30 shot back.png\n+60 tap 27\n";
-  std::ofstream(root / "script.txt") << script.str();
+  const test::ProgramRun run = test::run_program(root, script.str());
+  ASSERT_TRUE(run.exited) << run.log;
+  EXPECT_EQ(run.exitCode, 0) << run.log;
 
-  const std::string command = "cd '" + root.string() + "' && ZELVORA_ROOT='" + root.string() + "' ZELVORA_SCRIPT='" +
-                              (root / "script.txt").string() + "' ZELVORA_OUT='" + (root / "out").string() + "' '" +
-                              program.string() + "' > '" + (root / "log.txt").string() + "' 2>&1";
-  const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status)) << ReadAll(root / "log.txt");
-  EXPECT_EQ(WEXITSTATUS(status), 0) << ReadAll(root / "log.txt");
-
-  const std::string trace = ReadAll(root / "out" / "trace.txt");
+  const std::string& trace = run.trace;
   EXPECT_EQ(trace.find("load-failed"), std::string::npos) << trace;
   EXPECT_NE(trace.find("play sfx/kurnik/muza.ogg"), std::string::npos) << trace;
   EXPECT_NE(trace.find("play sfx/kurnik/upadek-jaja"), std::string::npos) << "an egg broke\n" << trace;
