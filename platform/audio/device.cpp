@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/audio/mixer.h"
+#include "platform/backend/backend.h"
 #include "platform/headless.h"
 #include "platform/internal/hooks.h"
 #include "platform/runtime.h"
@@ -52,7 +53,9 @@ void start_audio() {
   Device& d = device();
   if (d.started) return;
   d.started = true;
-  if (headless::installed()) return;
+  // A run scripted from the environment is headless from here on; finding that out only
+  // when graphics start would open the real sound device for a moment first.
+  if (headless::installed() || internal::install_headless_from_environment()) return;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     without_device(SDL_GetError());
     return;

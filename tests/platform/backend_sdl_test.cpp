@@ -16,9 +16,11 @@
 #include <vector>
 #include "platform/backend/backend.h"
 #include "platform/frame.h"
+#include "platform/headless.h"
 #include "platform/input.h"
 #include "platform/internal/hooks.h"
 #include "platform/runtime.h"
+#include "support/headless_session.h"
 
 // Last: Xlib defines macros (None, Bool, Status) that other headers use as names.
 #include <X11/Xlib.h>
@@ -398,6 +400,39 @@ TEST(SdlBackend, FullScreenScalesTheCanvasIntoTheDesktop) {
   }
   unsetenv("ZELVORA_RENDERER");
   unsetenv("DISPLAY");
+}
+
+// The real program run from a script never opens the sound device, not even in the
+// moment before it starts its graphics.
+TEST(ScriptedRun, SoundDeviceStaysClosed) {
+  bool have_dummy = false;
+  for (int i = 0; i < SDL_GetNumAudioDrivers(); i++) have_dummy |= std::string(SDL_GetAudioDriver(i)) == "dummy";
+  if (!have_dummy) GTEST_SKIP() << "this SDL has no silent audio driver to stand in for a sound device";
+  test::HeadlessSession outer(pf::headless::Config{}, false);
+  pf::internal::audio_shutdown();
+  pf::headless::uninstall();
+  outer.write_file("run.txt", "max-frames 5\n");
+  const char* driver = std::getenv("SDL_AUDIODRIVER");
+  std::string saved_driver = driver ? driver : "";
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setenv("ZELVORA_SCRIPT", (outer.folder() + "/run.txt").c_str(), 1);
+  setenv("ZELVORA_OUT", (outer.folder() + "/out").c_str(), 1);
+
+  pf::start_audio();
+  bool headless_at_audio = pf::headless::installed();
+  Uint32 audio_subsystem = SDL_WasInit(SDL_INIT_AUDIO);
+  pf::start_graphics_driver();
+  EXPECT_TRUE(headless_at_audio);
+  EXPECT_EQ(audio_subsystem, 0u) << "the sound device was opened";
+  ASSERT_NE(pf::internal::current_backend(), nullptr);
+  EXPECT_TRUE(pf::internal::current_backend()->headless());
+
+  pf::internal::audio_shutdown();
+  pf::internal::set_backend(nullptr);
+  unsetenv("ZELVORA_SCRIPT");
+  unsetenv("ZELVORA_OUT");
+  if (driver) setenv("SDL_AUDIODRIVER", saved_driver.c_str(), 1);
+  else unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace
