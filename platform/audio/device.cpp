@@ -83,7 +83,10 @@ namespace internal {
 
 void audio_advance(int ms) {
   if (device().id != 0) {
-    if (!headless::installed()) return;   // the device moves the channels itself
+    if (!headless::installed()) {
+      audio::release_held_channels();     // the device moves the channels itself
+      return;
+    }
     close_device();                       // a headless run never plays through a device
   }
   audio::advance_channels(ms);

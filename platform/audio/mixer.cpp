@@ -112,13 +112,20 @@ void mix(float* out, int frames) {
   {
     std::lock_guard<std::mutex> guard(v.lock);
     for (const ChannelRef& c : v.list) {
-      if (c->playing) mix_channel(*c, out, frames);
+      if (c->playing && !c->held) mix_channel(*c, out, frames);
     }
   }
   for (int i = 0; i < 2 * frames; i++) out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
 
+void release_held_channels() {
+  Voices& v = voices();
+  std::lock_guard<std::mutex> guard(v.lock);
+  for (const ChannelRef& c : v.list) c->held = false;
+}
+
 void advance_channels(int ms) {
+  release_held_channels();
   if (ms <= 0) return;
   const double out_frames = double(kMixRate) * ms / 1000.0;
   std::vector<ChannelRef> finished;

@@ -22,8 +22,11 @@ class StreamDecoder;
 // the device callback runs; tests call it directly.
 void mix(float* out, int frames);
 
-// Moves every playing channel on by `ms` of output time without producing samples: the
-// null sink, used when no device plays the channels.
+// Lets the channels started since the last frame be heard (called at every flip).
+void release_held_channels();
+
+// Lets new channels be heard, then moves every playing channel on by `ms` of output time
+// without producing samples: the null sink, used when no device plays the channels.
 void advance_channels(int ms);
 
 // Stops every voice (program end).
@@ -50,6 +53,10 @@ struct Channel {
   double volume = 1;
   double rate = 1;
   bool playing = false;
+  // A new channel stays silent until the next frame is shown: the game gives a sound its
+  // volume and rate right after starting it, and the mixer on its own thread must never
+  // play a moment of it at full volume first.
+  bool held = true;
   std::unique_ptr<audio::StreamDecoder> decoder;  // long sounds only
   Channel();
   ~Channel();

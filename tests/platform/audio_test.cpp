@@ -163,8 +163,10 @@ class AudioTest : public ::testing::Test {
     return pf::load_sound(pf::text_from_utf8(path(name)), loop);
   }
 
-  // Output the way the device asks for it: 256 frames at a time.
+  // Output the way the device asks for it: 256 frames at a time, after the flip that lets
+  // the channels started so far be heard.
   static std::vector<float> mix(int frames) {
+    pf::audio::release_held_channels();
     std::vector<float> out(2 * size_t(frames));
     for (int done = 0; done < frames; done += 256) {
       pf::audio::mix(out.data() + 2 * done, std::min(256, frames - done));
@@ -270,6 +272,24 @@ TEST_F(AudioTest, VolumeIsALinearGainClampedToZeroToOne) {
     }
     pf::internal::audio_shutdown();
   }
+}
+
+// The mixer runs on its own thread: a sound started and then given its volume must not
+// be mixed at full volume in between. Nothing of a new channel is heard before the flip.
+TEST_F(AudioTest, ANewChannelIsSilentUntilTheNextFlip) {
+  pf::SoundRef s = load("one-second.ogg");
+  ASSERT_TRUE(s);
+  pf::ChannelRef ch = pf::play_sound(s);
+  std::vector<float> before(2 * 256);
+  pf::audio::mix(before.data(), 256);   // the device asking before the game's next flip
+  EXPECT_TRUE(std::all_of(before.begin(), before.end(), [](float v) { return v == 0.0f; }));
+  pf::set_channel_volume(ch, 0.25);
+  const std::vector<float> quiet = mix(4000);
+  pf::internal::audio_shutdown();
+  pf::play_sound(s);
+  const std::vector<float> full = mix(4000);
+  ASSERT_GT(*std::max_element(full.begin(), full.end()), 0.3f);
+  for (size_t i = 0; i < quiet.size(); i++) ASSERT_NEAR(quiet[i], full[i] * 0.25, 1e-6) << "sample " << i;
 }
 
 TEST_F(AudioTest, MonoGoesToBothSidesAndStereoKeepsItsSides) {
