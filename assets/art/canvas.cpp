@@ -169,6 +169,26 @@ void shade_outline(cairo_t* cr, Rgb base, double x, double y, double w, double h
   outline_path(cr, line, line_col);
 }
 
+static void set_blend(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb from, Rgb to) {
+  cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
+  cairo_pattern_add_color_stop_rgb(p, 0, from.r, from.g, from.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, to.r, to.g, to.b);
+  cairo_set_source(cr, p);
+  cairo_pattern_destroy(p);  // the context keeps its own reference
+}
+
+void fill_blend(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb from, Rgb to) {
+  set_blend(cr, x0, y0, x1, y1, from, to);
+  cairo_fill(cr);
+}
+
+void blend_outline(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb from, Rgb to,
+                   double line, Rgb line_col) {
+  set_blend(cr, x0, y0, x1, y1, from, to);
+  cairo_fill_preserve(cr);
+  outline_path(cr, line, line_col);
+}
+
 void gloss(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
@@ -259,12 +279,7 @@ void lettering(cairo_t* cr, double x, double y, std::string_view s, double size,
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke_preserve(cr);
   }
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, y - size * 0.72, 0, y);
-  cairo_pattern_add_color_stop_rgb(p, 0, fill.r, fill.g, fill.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, fill2.r, fill2.g, fill2.b);
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  fill_blend(cr, 0, y - size * 0.72, 0, y, fill, fill2);
   cairo_restore(cr);
 }
 

@@ -105,6 +105,11 @@ void fill_outline(cairo_t* cr, Rgb fill, double line = kLine, Rgb line_col = pal
 // rim lower-right, over the box (x, y, w, h) of the shape; then outline (path consumed).
 void shade_outline(cairo_t* cr, Rgb base, double x, double y, double w, double h,
                    double line = kLine, Rgb line_col = pal::outline);
+// Fill with a straight blend from `from` at (x0, y0) to `to` at (x1, y1) (path consumed).
+void fill_blend(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb from, Rgb to);
+// The same blend, then outline it like fill_outline() (path consumed).
+void blend_outline(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb from, Rgb to,
+                   double line = kLine, Rgb line_col = pal::outline);
 // A small white gloss highlight (soft ellipse) at (cx, cy).
 void gloss(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.75);
 // Soft elliptical shadow, dark with alpha fading to the rim.

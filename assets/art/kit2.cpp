@@ -180,15 +180,8 @@ void planks(cairo_t* cr, double x, double y, double w, double h, double plank_h,
   for (double py = y; py < y + h; py += plank_h) {
     Rgb c = art::mix(base, rng.uniform(0, 1) < 0.5 ? pal::wood_light : pal::wood_dark,
                      rng.uniform(0.0, 0.25));
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, py, 0, py + plank_h);
-    cairo_pattern_add_color_stop_rgb(g, 0, art::lighter(c, 0.12).r, art::lighter(c, 0.12).g,
-                                     art::lighter(c, 0.12).b);
-    cairo_pattern_add_color_stop_rgb(g, 1, art::darker(c, 0.12).r, art::darker(c, 0.12).g,
-                                     art::darker(c, 0.12).b);
     cairo_rectangle(cr, x, py, w, plank_h);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    art::fill_blend(cr, 0, py, 0, py + plank_h, art::lighter(c, 0.12), art::darker(c, 0.12));
     // grain
     set(cr, art::darker(c, 0.3), 0.35);
     cairo_set_line_width(cr, 1);

@@ -63,16 +63,8 @@ void gutter_back(cairo_t* cr, const Gutter& g) {
 void gutter_front(cairo_t* cr, const Gutter& g) {
   double a = g.x0, b = g.x1;
   quad(cr, a, g.centre(a) + kLipTop, g.centre(a) + kLipBottom, b, g.centre(b) + kLipTop, g.centre(b) + kLipBottom);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, g.centre(a) + kLipTop, 0, g.centre(a) + kLipBottom);
-  Rgb hi = pal::wood_light, lo = pal::wood;
-  cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, lo.r, lo.g, lo.b);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
-  set(cr, pal::outline);
-  cairo_set_line_width(cr, 2.5);
-  cairo_stroke(cr);
+  blend_outline(cr, 0, g.centre(a) + kLipTop, 0, g.centre(a) + kLipBottom, pal::wood_light, pal::wood,
+                2.5);
   // Grain and nails.
   set(cr, darker(pal::wood, 0.25));
   cairo_set_line_width(cr, 1);
@@ -119,16 +111,7 @@ void planks(cairo_t* cr, double x0, double y0, double x1, double y1, double w, R
 
 void beam(cairo_t* cr, double x, double y, double w, double h) {
   cairo_rectangle(cr, x, y, w, h);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
-  Rgb a = pal::wood_light, b = pal::wood_dark;
-  cairo_pattern_add_color_stop_rgb(p, 0, a.r, a.g, a.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, b.r, b.g, b.b);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
-  set(cr, pal::outline);
-  cairo_set_line_width(cr, 2.5);
-  cairo_stroke(cr);
+  blend_outline(cr, 0, y, 0, y + h, pal::wood_light, pal::wood_dark, 2.5);
 }
 
 // A nest: a shelf on two brackets and a woven straw bowl whose rim the hen sits in.
@@ -186,12 +169,7 @@ void window(cairo_t* cr, double x, double y, double w, double h, bool round) {
   else
     round_rect(cr, x, y, w, h, 4);
   cairo_path_t* frame = cairo_copy_path(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
-  cairo_pattern_add_color_stop_rgb(p, 0, pal::sky_deep.r, pal::sky_deep.g, pal::sky_deep.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, lighter(pal::sky, 0.4).r, lighter(pal::sky, 0.4).g, lighter(pal::sky, 0.4).b);
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  fill_blend(cr, 0, y, 0, y + h, pal::sky_deep, lighter(pal::sky, 0.4));
   cairo_save(cr);
   cairo_append_path(cr, frame);
   cairo_clip(cr);
@@ -287,13 +265,8 @@ void draw_henhouse(cairo_t* cr) {
   cairo_line_to(cr, 800, 608);
   cairo_line_to(cr, 0, 608);
   cairo_close_path(cr);
-  cairo_pattern_t* fl = cairo_pattern_create_linear(0, 494, 0, 608);
-  Rgb f0 = rgb8(150, 98, 54), f1 = rgb8(186, 128, 72);
-  cairo_pattern_add_color_stop_rgb(fl, 0, f0.r, f0.g, f0.b);
-  cairo_pattern_add_color_stop_rgb(fl, 1, f1.r, f1.g, f1.b);
-  cairo_set_source(cr, fl);
-  cairo_fill(cr);
-  cairo_pattern_destroy(fl);
+  Rgb f0 = rgb8(150, 98, 54);
+  fill_blend(cr, 0, 494, 0, 608, f0, rgb8(186, 128, 72));
   set(cr, darker(f0, 0.35), 0.7);
   cairo_set_line_width(cr, 1.5);
   for (int k = -14; k <= 14; ++k) {

@@ -15,12 +15,7 @@ void DrawMakerLogo(art::Out& out) {
   round_rect(cr, x, y, w, h, 9);
   cairo_save(cr);
   cairo_clip_preserve(cr);
-  cairo_pattern_t* bar = cairo_pattern_create_linear(0, y, 0, y + h);
-  cairo_pattern_add_color_stop_rgb(bar, 0, 0.40, 0.62, 0.92);
-  cairo_pattern_add_color_stop_rgb(bar, 1, 0.16, 0.34, 0.72);
-  cairo_set_source(cr, bar);
-  cairo_fill(cr);
-  cairo_pattern_destroy(bar);
+  fill_blend(cr, 0, y, 0, y + h, Rgb{0.40, 0.62, 0.92}, Rgb{0.16, 0.34, 0.72});
   round_rect(cr, x, y, 84, h, 9);
   shade_outline(cr, pal::red, x, y, 84, h, 0);
   // The white sweep from the lower left to the upper right.

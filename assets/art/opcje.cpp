@@ -90,15 +90,7 @@ void controls(Out& out) {
     Canvas c(110, 12);
     cairo_t* cr = c.cr();
     round_rect(cr, 1.5, 1.5, 107, 9, 4.5);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 110, 0);
-    cairo_pattern_add_color_stop_rgb(g, 0, pal::wheat.r, pal::wheat.g, pal::wheat.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, pal::orange.r, pal::orange.g, pal::orange.b);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    set(cr, pal::outline);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    blend_outline(cr, 0, 0, 110, 0, pal::wheat, pal::orange, 2);
     out.image("gfx/opcje/zakres.png", c);
   }
   {

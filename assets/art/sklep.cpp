@@ -32,13 +32,7 @@ void room(Out& out) {
   for (double x = 0; x < 800; x += 40) {
     Rgb b = mix(pal::wood, pal::wood_light, rng.uniform(0, 0.5));
     cairo_rectangle(cr, x, 0, 40, 608);
-    cairo_pattern_t* g = cairo_pattern_create_linear(x, 0, x + 40, 0);
-    cairo_pattern_add_color_stop_rgb(g, 0, lighter(b, 0.08).r, lighter(b, 0.08).g,
-                                     lighter(b, 0.08).b);
-    cairo_pattern_add_color_stop_rgb(g, 1, darker(b, 0.12).r, darker(b, 0.12).g, darker(b, 0.12).b);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fill_blend(cr, x, 0, x + 40, 0, lighter(b, 0.08), darker(b, 0.12));
     set(cr, pal::outline, 0.7);
     cairo_set_line_width(cr, 1.5);
     cairo_move_to(cr, x, 0);

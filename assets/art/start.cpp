@@ -344,20 +344,10 @@ void start_picture(Out& out) {
   }
   // yard ground
   cairo_rectangle(cr, 0, 430, 800, 178);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 430, 0, 608);
-  cairo_pattern_add_color_stop_rgb(g, 0, pal::grass.r, pal::grass.g, pal::grass.b);
-  cairo_pattern_add_color_stop_rgb(g, 1, pal::grass_dark.r, pal::grass_dark.g, pal::grass_dark.b);
-  cairo_set_source(cr, g);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
+  fill_blend(cr, 0, 430, 0, 608, pal::grass, pal::grass_dark);
   fence(cr, 236, 800, 392);
   cairo_rectangle(cr, 0, 448, 800, 160);
-  cairo_pattern_t* g2 = cairo_pattern_create_linear(0, 448, 0, 608);
-  cairo_pattern_add_color_stop_rgb(g2, 0, pal::grass.r, pal::grass.g, pal::grass.b);
-  cairo_pattern_add_color_stop_rgb(g2, 1, pal::grass_dark.r, pal::grass_dark.g, pal::grass_dark.b);
-  cairo_set_source(cr, g2);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g2);
+  fill_blend(cr, 0, 448, 0, 608, pal::grass, pal::grass_dark);
   set(cr, pal::outline);
   cairo_set_line_width(cr, 2.5);
   cairo_move_to(cr, 0, 448);
@@ -472,12 +462,7 @@ void players_panel(Out& out) {
     set(cr, pal::outline);
     cairo_set_line_width(cr, 6);
     cairo_stroke_preserve(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 4, 0, 132);
-    cairo_pattern_add_color_stop_rgb(g, 0, 1, 0.99, 0.95);
-    cairo_pattern_add_color_stop_rgb(g, 1, pal::wheat.r, pal::wheat.g, pal::wheat.b);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fill_blend(cr, 0, 4, 0, 132, Rgb{1, 0.99, 0.95}, pal::wheat);
     art2::centred_word(cr, 125, 40, "Player", 22, 200, pal::barn_red, pal::barn_red, 0);
     // the name field the code writes into
     round_rect(cr, 34, 72, 182, 30, 10);

@@ -38,16 +38,7 @@ void meadow(Out& out) {
   cairo_curve_to(cr, 260, 296, 540, 300, 800, 304);
   cairo_line_to(cr, 800, 608);
   cairo_close_path(cr);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 300, 0, 608);
-  Rgb top = lighter(pal::grass, 0.15);
-  cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
-  cairo_pattern_add_color_stop_rgb(g, 1, pal::grass_dark.r, pal::grass_dark.g, pal::grass_dark.b);
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  set(cr, pal::outline);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  blend_outline(cr, 0, 300, 0, 608, lighter(pal::grass, 0.15), pal::grass_dark, 2);
   // mown stripes receding to the board
   for (int i = -4; i <= 4; ++i) {
     cairo_move_to(cr, 428 + i * 30, 306);
