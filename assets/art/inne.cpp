@@ -5,6 +5,7 @@
 
 #include "art/canvas.h"
 #include "art/figures.h"
+#include "art/kit2.h"
 
 namespace {
 using namespace art;
@@ -314,15 +315,7 @@ void celebration(Out& out) {
   draw_pellan(cr, PellanPose::Centre);
   cairo_restore(cr);
   // A trophy standing on a hay bale beside him.
-  cairo_rectangle(cr, 510, 452, 100, 50);
-  shade_outline(cr, pal::straw, 510, 452, 100, 50, 3);
-  set(cr, darker(pal::straw, 0.3));
-  cairo_set_line_width(cr, 1.3);
-  for (double bx = 518; bx < 604; bx += 8) {
-    cairo_move_to(cr, bx, 456);
-    cairo_line_to(cr, bx + 3, 498);
-  }
-  cairo_stroke(cr);
+  art2::hay_bale(cr, 510, 452, 100, 50, 3, 1.3, 8, 8, 4);
   cairo_save(cr);
   cairo_translate(cr, 560, 404);
   cairo_move_to(cr, -26, -30);

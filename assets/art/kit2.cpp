@@ -171,6 +171,19 @@ void cottage(cairo_t* cr, double x, double y, double w, double h, Rgb wall, Rgb 
   art::shade_outline(cr, roof, x - w * 0.1, y - roof_h, w * 1.2, roof_h, lw);
 }
 
+void hay_bale(cairo_t* cr, double x, double y, double w, double h, double line, double strand_w,
+              double pitch, double inset_x, double inset_y) {
+  cairo_rectangle(cr, x, y, w, h);
+  art::shade_outline(cr, pal::straw, x, y, w, h, line);
+  set(cr, art::darker(pal::straw, 0.3));
+  cairo_set_line_width(cr, strand_w);
+  for (double sx = x + inset_x; sx < x + w - inset_x; sx += pitch) {
+    cairo_move_to(cr, sx, y + inset_y);
+    cairo_line_to(cr, sx + 3, y + h - inset_y);
+  }
+  cairo_stroke(cr);
+}
+
 void planks(cairo_t* cr, double x, double y, double w, double h, double plank_h, Rgb base,
             uint32_t seed) {
   Rng rng(seed);

@@ -66,6 +66,12 @@ void planks(cairo_t* cr, double x, double y, double w, double h, double plank_h,
 void board(cairo_t* cr, double x, double y, double w, double h, double r, uint32_t seed,
            Rgb inner = art::pal::wood, Rgb frame = art::pal::wood_dark);
 
+// A hay bale filling the box (x, y, w, h), outlined `line` wide, with straw strands of
+// width `strand_w` every `pitch` pixels, kept `inset_x` from the sides and `inset_y` from
+// the top and bottom, each leaning a little to the right.
+void hay_bale(cairo_t* cr, double x, double y, double w, double h, double line, double strand_w,
+              double pitch, double inset_x, double inset_y);
+
 // A five-pointed star path.
 void star_path(cairo_t* cr, double cx, double cy, double r_out, double r_in, double turn = 0);
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "art/canvas.h"
+#include "art/kit2.h"
 
 namespace {
 using namespace art;
@@ -302,15 +303,7 @@ void draw_henhouse(cairo_t* cr) {
   hay_pile(cr, 70, 520, 90, 46);
   hay_pile(cr, 760, 530, 70, 38);
   // The hay bale at the right: its straight top hides the cat's tail until it rises.
-  cairo_rectangle(cr, 556, 489, 90, 28);
-  shade_outline(cr, pal::straw, 556, 489, 90, 28, 2.5);
-  set(cr, darker(pal::straw, 0.3));
-  cairo_set_line_width(cr, 1.2);
-  for (double x = 562; x < 642; x += 7) {
-    cairo_move_to(cr, x, 492);
-    cairo_line_to(cr, x + 3, 514);
-  }
-  cairo_stroke(cr);
+  art2::hay_bale(cr, 556, 489, 90, 28, 2.5, 1.2, 7, 6, 3);
   for (double x : {580.0, 622.0}) {
     cairo_rectangle(cr, x, 489, 4, 28);
     set(cr, pal::barn_red);
