@@ -169,6 +169,15 @@ void shade_outline(cairo_t* cr, Rgb base, double x, double y, double w, double h
   outline_path(cr, line, line_col);
 }
 
+void outlined_stroke(cairo_t* cr, Rgb col, double width, double outline_width, Rgb line_col) {
+  set(cr, line_col);
+  cairo_set_line_width(cr, outline_width);
+  cairo_stroke_preserve(cr);
+  set(cr, col);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
 static void set_blend(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb from, Rgb to) {
   cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
   cairo_pattern_add_color_stop_rgb(p, 0, from.r, from.g, from.b);

@@ -105,6 +105,10 @@ void fill_outline(cairo_t* cr, Rgb fill, double line = kLine, Rgb line_col = pal
 // rim lower-right, over the box (x, y, w, h) of the shape; then outline (path consumed).
 void shade_outline(cairo_t* cr, Rgb base, double x, double y, double w, double h,
                    double line = kLine, Rgb line_col = pal::outline);
+// Stroke the current path `width` wide in `col` over a dark outline `outline_width` wide
+// (path consumed).
+void outlined_stroke(cairo_t* cr, Rgb col, double width, double outline_width,
+                     Rgb line_col = pal::outline);
 // Fill with a straight blend from `from` at (x0, y0) to `to` at (x1, y1) (path consumed).
 void fill_blend(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb from, Rgb to);
 // The same blend, then outline it like fill_outline() (path consumed).

@@ -151,12 +151,7 @@ void checkboxes(Out& out) {
       cairo_move_to(cr, 5, 14);
       cairo_line_to(cr, 12, 22);
       cairo_line_to(cr, 25, 3);
-      set(cr, pal::outline);
-      cairo_set_line_width(cr, 7);
-      cairo_stroke_preserve(cr);
-      set(cr, pal::green);
-      cairo_set_line_width(cr, 4);
-      cairo_stroke(cr);
+      outlined_stroke(cr, pal::green, 4, 7);
     }
     out.image(ticked ? "gfx/inne/checkboxselect.png" : "gfx/inne/checkbox.png", c);
   }
@@ -331,12 +326,7 @@ void celebration(Out& out) {
   for (int s : {-1, 1}) {
     cairo_new_path(cr);
     cairo_arc(cr, s * 30, -14, 10, s > 0 ? -M_PI / 2 : M_PI / 2, s > 0 ? M_PI / 2 : 3 * M_PI / 2);
-    set(cr, pal::outline);
-    cairo_set_line_width(cr, 7);
-    cairo_stroke_preserve(cr);
-    set(cr, pal::gold);
-    cairo_set_line_width(cr, 3.5);
-    cairo_stroke(cr);
+    outlined_stroke(cr, pal::gold, 3.5, 7);
   }
   star(cr, 0, -8, 10, pal::white);
   cairo_restore(cr);

@@ -248,12 +248,7 @@ void draw_henhouse(cairo_t* cr) {
   // A horseshoe for luck and a hanging lantern at the top left.
   cairo_new_path(cr);
   cairo_arc(cr, 240, 158, 11, 0.95 * M_PI, 2.05 * M_PI);
-  set(cr, pal::outline);
-  cairo_set_line_width(cr, 8);
-  cairo_stroke_preserve(cr);
-  set(cr, pal::grey);
-  cairo_set_line_width(cr, 4.5);
-  cairo_stroke(cr);
+  outlined_stroke(cr, pal::grey, 4.5, 8);
   cairo_move_to(cr, 240, 120);
   cairo_line_to(cr, 240, 146);
   set(cr, pal::outline);

@@ -127,12 +127,7 @@ void draw_hen(cairo_t* cr, const HenLook& c, const HenPose& p) {
     cairo_move_to(cr, x - 4, y + 3);
     cairo_curve_to(cr, x, y - 4, x + 3, y - 5, x + 7, y - 2 + (k % 2) * 2);
   }
-  set(cr, pal::outline);
-  cairo_set_line_width(cr, 3.6);
-  cairo_stroke_preserve(cr);
-  set(cr, straw);
-  cairo_set_line_width(cr, 1.8);
-  cairo_stroke(cr);
+  outlined_stroke(cr, straw, 1.8, 3.6);
 }
 
 double bump(double t, double a, double b) {  // 0 outside [a,b], a smooth 1 at the middle

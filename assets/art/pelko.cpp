@@ -56,12 +56,7 @@ void limb(cairo_t* cr, V a, V b, V c, double width, Rgb col) {
   cairo_move_to(cr, a.x, a.y);
   cairo_line_to(cr, b.x, b.y);
   cairo_line_to(cr, c.x, c.y);
-  set(cr, pal::outline);
-  cairo_set_line_width(cr, width + 5);
-  cairo_stroke_preserve(cr);
-  set(cr, col);
-  cairo_set_line_width(cr, width);
-  cairo_stroke(cr);
+  outlined_stroke(cr, col, width, width + 5);
 }
 
 // Joint between a and c with segment lengths l1, l2, bent to the side `side` (+1 turns
@@ -193,12 +188,7 @@ void draw_torso(cairo_t* cr, const Pose& p, double lean, double torso) {
   for (int s : {-1, 1}) {
     cairo_move_to(cr, s * 11, -torso * 0.72);
     cairo_line_to(cr, s * 15, -torso - 1);
-    set(cr, pal::outline);
-    cairo_set_line_width(cr, 7.5);
-    cairo_stroke_preserve(cr);
-    set(cr, pal::denim);
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
+    outlined_stroke(cr, pal::denim, 4, 7.5);
     ellipse(cr, s * 10, -torso * 0.7, 2.8, 2.8);
     fill_outline(cr, pal::gold, 1.2);
   }
@@ -252,12 +242,7 @@ void basket_front(cairo_t* cr, V b) {
   // Front rim band.
   cairo_move_to(cr, x + 3, y + 10);
   cairo_curve_to(cr, x + 10, y + 19, x + 44, y + 19, x + 51, y + 10);
-  set(cr, pal::outline);
-  cairo_set_line_width(cr, 6.5);
-  cairo_stroke_preserve(cr);
-  set(cr, lighter(kWicker, 0.2));
-  cairo_set_line_width(cr, 3.2);
-  cairo_stroke(cr);
+  outlined_stroke(cr, lighter(kWicker, 0.2), 3.2, 6.5);
 }
 
 V grip(const Pose& p, int side) { return p.basket + V{side < 0 ? 6.0 : 48.0, 12}; }

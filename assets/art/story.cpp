@@ -133,13 +133,8 @@ void boy(cairo_t* cr, double x, double y, double s, bool basket) {
   for (double sx : {-1.0, 1.0}) {  // arms
     cairo_move_to(cr, sx * 16, -60);
     cairo_line_to(cr, sx * 26, -40);
-    set(cr, pal::outline);
-    cairo_set_line_width(cr, 9);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke_preserve(cr);
-    set(cr, kShirt);
-    cairo_set_line_width(cr, 5);
-    cairo_stroke(cr);
+    outlined_stroke(cr, kShirt, 5, 9);
     cairo_arc(cr, sx * 27, -38, 4.5, 0, 2 * M_PI);
     fill_outline(cr, pal::skin, lw);
   }

@@ -312,23 +312,13 @@ void aiming(Out& out) {
     Canvas c(32, 32);
     cairo_t* cr = c.cr();
     cairo_arc(cr, 16, 16, 11, 0, 2 * M_PI);
-    set(cr, pal::outline);
-    cairo_set_line_width(cr, 4.5);
-    cairo_stroke_preserve(cr);
-    set(cr, pal::white);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    outlined_stroke(cr, pal::white, 2, 4.5);
     for (int k = 0; k < 4; ++k) {
       double a = k * M_PI / 2;
       cairo_move_to(cr, 16 + 5 * std::cos(a), 16 + 5 * std::sin(a));
       cairo_line_to(cr, 16 + 15 * std::cos(a), 16 + 15 * std::sin(a));
     }
-    set(cr, pal::outline);
-    cairo_set_line_width(cr, 4);
-    cairo_stroke_preserve(cr);
-    set(cr, pal::white);
-    cairo_set_line_width(cr, 1.8);
-    cairo_stroke(cr);
+    outlined_stroke(cr, pal::white, 1.8, 4);
     out.image("gfx/tarcza/cursors/celownik.png", c);
   }
   {
