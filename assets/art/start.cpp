@@ -97,28 +97,21 @@ void eyelids(cairo_t* cr, int level) {
 
 void wicker_basket(cairo_t* cr, double x, double y, double w, double h) {
   // handle
-  cairo_set_line_width(cr, 7);
-  set(cr, pal::outline);
   cairo_arc(cr, x + w / 2, y + 2, w * 0.36, M_PI, 2 * M_PI);
-  cairo_stroke(cr);
-  cairo_set_line_width(cr, 4);
-  set(cr, pal::straw);
-  cairo_arc(cr, x + w / 2, y + 2, w * 0.36, M_PI, 2 * M_PI);
-  cairo_stroke(cr);
+  outlined_stroke(cr, pal::straw, 4, 7);
   // body: wider at the rim
-  cairo_move_to(cr, x, y);
-  cairo_line_to(cr, x + w, y);
-  cairo_line_to(cr, x + w * 0.88, y + h);
-  cairo_line_to(cr, x + w * 0.12, y + h);
-  cairo_close_path(cr);
+  auto body = [&] {
+    cairo_move_to(cr, x, y);
+    cairo_line_to(cr, x + w, y);
+    cairo_line_to(cr, x + w * 0.88, y + h);
+    cairo_line_to(cr, x + w * 0.12, y + h);
+    cairo_close_path(cr);
+  };
+  body();
   shade_outline(cr, pal::straw, x, y, w, h, 3);
   // weave
   cairo_save(cr);
-  cairo_move_to(cr, x, y);
-  cairo_line_to(cr, x + w, y);
-  cairo_line_to(cr, x + w * 0.88, y + h);
-  cairo_line_to(cr, x + w * 0.12, y + h);
-  cairo_close_path(cr);
+  body();
   cairo_clip(cr);
   set(cr, rgb8(170, 120, 50), 0.8);
   cairo_set_line_width(cr, 1.5);
