@@ -92,6 +92,17 @@ void heart(cairo_t* cr, double cx, double cy, double s) {
   gloss(cr, cx - s * 0.45, cy - s * 0.35, s * 0.25, s * 0.18, 0.8);
 }
 
+// Pellan in his centre pose, scaled by `scale`, with the point (from_x, from_y) of his
+// play-screen figure placed on (x, y).
+void pellan_at(cairo_t* cr, double x, double y, double scale, double from_x, double from_y) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, scale, scale);
+  cairo_translate(cr, -from_x, -from_y);
+  draw_pellan(cr, PellanPose::Centre);
+  cairo_restore(cr);
+}
+
 void board(Out& out) {
   Canvas c(512, 384);
   chalkboard(c.cr(), 4, 4, 504, 376);
@@ -207,12 +218,7 @@ void instructions(Out& out) {
   fill_outline(cr, rgb8(255, 250, 236), 3);
   lettering(cr, 400, 66, "How to play", 48, kLetterTop, kLetterBottom, 3.5);
   // Pellan with his basket on the left.
-  cairo_save(cr);
-  cairo_translate(cr, 40, 120);
-  cairo_scale(cr, 0.95, 0.95);
-  cairo_translate(cr, -300, -270);
-  draw_pellan(cr, PellanPose::Centre);
-  cairo_restore(cr);
+  pellan_at(cr, 40, 120, 0.95, 300, 270);
   Rgb ink = pal::outline;
   text(cr, 200, 118, "Help Pellan catch the eggs before they break!", 22, ink);
   text(cr, 200, 150, "Move him to the four corners under the gutters:", 18, ink);
@@ -303,12 +309,7 @@ void celebration(Out& out) {
     fill_outline(cr, cols[k % 4], 2);
   }
   // Pellan cheering with his basket, hens around him.
-  cairo_save(cr);
-  cairo_translate(cr, 420, 560);
-  cairo_scale(cr, 1.1, 1.1);
-  cairo_translate(cr, -400, -512);
-  draw_pellan(cr, PellanPose::Centre);
-  cairo_restore(cr);
+  pellan_at(cr, 420, 560, 1.1, 400, 512);
   // A trophy standing on a hay bale beside him.
   art2::hay_bale(cr, 510, 452, 100, 50, 3, 1.3, 8, 8, 4);
   cairo_save(cr);
