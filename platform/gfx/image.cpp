@@ -138,7 +138,9 @@ ImageRef build_image(const PixmapRef& src, int cellW, int cellH, int first, int 
     int cy = per_row > 0 ? (index / per_row) * cellH : src->height;
     if (cx + cellW > src->width || cy + cellH > src->height) missing = true;
     if (k == 0 && !img->source) img->source = crop(*src, cx, cy, cellW, cellH);
-    img->cells.push_back(make_cell(whole ? rgba : crop(*rgba, cx, cy, cellW, cellH), flags));
+    PixmapRef pixels = whole ? rgba : crop(*rgba, cx, cy, cellW, cellH);
+    if (!pixels) return nullptr;   // a cell too large to hold in memory
+    img->cells.push_back(make_cell(std::move(pixels), flags));
   }
   if (missing) {
     internal::warn_once("cells:" + name, "image " + name + ": some cells lie outside the picture and stay transparent");

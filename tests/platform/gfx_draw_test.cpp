@@ -297,6 +297,8 @@ TEST_F(Drawing, HandlesAndCells) {
 
   EXPECT_EQ(pf::load_image(u"missing.png", 0), nullptr);
   EXPECT_EQ(pf::load_anim_image(u"sheet.png", 0, 2, 0, 1, 0), nullptr);
+  // A cell no pixel map can hold fails the load instead of crashing it.
+  EXPECT_EQ(pf::load_anim_image(u"sheet.png", 100000, 100000, 0, 1, 0), nullptr);
 }
 
 TEST_F(Drawing, MaskedLoadsMakeTheMaskColourTransparent) {
