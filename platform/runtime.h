@@ -20,6 +20,8 @@ void start_jpeg_loader();      // registers the JPEG pixel-map loader at the hea
 void start_text_utils();
 void start_timers();
 void start_graphics_driver();  // picks the headless backend when installed or asked for, else SDL
+// All of the above, in the game's order.
+void start_game_services();
 // Converter only.
 void start_gui();
 void start_gui_driver();

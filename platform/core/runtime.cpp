@@ -52,6 +52,20 @@ void start_jpeg_loader() {
   std::call_once(once, [] { register_pixmap_loader(core::make_jpeg_loader()); });
 }
 
+void start_game_services() {
+  start_runtime();
+  start_random();
+  start_system();
+  start_font_loader();
+  start_audio();
+  start_ogg_loader();
+  start_png_loader();
+  start_jpeg_loader();
+  start_text_utils();
+  start_timers();
+  start_graphics_driver();
+}
+
 void raise_runtime_error(const Text& message) { throw RuntimeError(text_to_utf8(message)); }
 
 int run_program(void (*body)()) {

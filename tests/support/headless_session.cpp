@@ -24,25 +24,14 @@ HeadlessSession::HeadlessSession(pf::headless::Config cfg, bool open_graphics) {
   std::string pattern = (std::filesystem::temp_directory_path() / "zelvora-test-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
   folder_ = pattern;
-  // start_runtime makes this the working folder on its first call; later sessions in the
-  // same process change to their own folder themselves.
+  // start_runtime (the first service started) makes this the working folder on every
+  // call, so each session in the process gets its own.
   setenv("ZELVORA_ROOT", folder_.c_str(), 1);
   unsetenv("ZELVORA_SCRIPT");
   // Relative paths of the configuration (screenshots, trace) land in the folder too.
   if (chdir(folder_.c_str()) != 0) throw std::runtime_error("cannot enter " + folder_);
   pf::headless::install(cfg);
-  pf::start_runtime();
-  if (chdir(folder_.c_str()) != 0) throw std::runtime_error("cannot enter " + folder_);
-  pf::start_random();
-  pf::start_system();
-  pf::start_font_loader();
-  pf::start_audio();
-  pf::start_ogg_loader();
-  pf::start_png_loader();
-  pf::start_jpeg_loader();
-  pf::start_text_utils();
-  pf::start_timers();
-  pf::start_graphics_driver();
+  pf::start_game_services();
   if (open_graphics && !pf::open_graphics(800, 600, 0, 60, 0)) {
     throw std::runtime_error("headless graphics did not open");
   }
