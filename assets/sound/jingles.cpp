@@ -33,10 +33,6 @@ Stereo stereo_jingle(const Song& song, uint64_t seed, double fade_out) {
   return s;
 }
 
-Part part(Voice v, std::vector<NoteEvent> notes, double gain, double pan = 0, double send = 0.2) {
-  return Part{v, std::move(notes), gain, pan, send, 1.0};
-}
-
 }  // namespace
 
 Mono game_over_jingle() {

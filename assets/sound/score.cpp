@@ -223,6 +223,10 @@ std::vector<NoteEvent> shifted(std::vector<NoteEvent> events, double beats, doub
   return events;
 }
 
+Part part(Voice v, std::vector<NoteEvent> notes, double gain, double pan, double send) {
+  return Part{v, std::move(notes), gain, pan, send, 1.0};
+}
+
 Stereo render_song(const Song& song, uint64_t seed) {
   const double spb = 60.0 / song.bpm;
   const int body = samples_for(song.beats * spb);

@@ -58,6 +58,9 @@ struct Part {
   double humanize = 1.0;  // 0: machine-exact timing and velocity
 };
 
+// A part played with the usual human looseness.
+Part part(Voice v, std::vector<NoteEvent> notes, double gain, double pan = 0, double send = 0.2);
+
 struct Song {
   double bpm = 120;
   double beats = 64;       // length: the loop, or the one-shot before its tail

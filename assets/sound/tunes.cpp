@@ -10,10 +10,6 @@ namespace {
 constexpr double kEighth = 0.5;
 constexpr double kSixteenth = 0.25;
 
-Part part(Voice v, std::vector<NoteEvent> notes, double gain, double pan = 0, double send = 0.2) {
-  return Part{v, std::move(notes), gain, pan, send, 1.0};
-}
-
 // The notes from `from_beat` on, for a second voice that joins halfway.
 std::vector<NoteEvent> from(std::vector<NoteEvent> notes, double from_beat) {
   std::erase_if(notes, [&](const NoteEvent& n) { return n.beat < from_beat; });
