@@ -117,6 +117,23 @@ bool ReadStoredName(const pf::Text& path, pf::Text& name) {
   return found;
 }
 
+bool InRange(int v, int low, int high) { return v >= low && v <= high; }
+
+// One saved game (classic or career): lives out of range mean no game to continue, and a
+// stage or difficulty out of range drops the game with its field at the default.
+void ValidateSavedGame(int& lives, int& stage, int lastStage, int& difficulty, int& seconds) {
+  if (!InRange(lives, -1, 99)) lives = -1;
+  if (!InRange(stage, 0, lastStage)) {
+    stage = 0;
+    lives = -1;
+  }
+  if (!InRange(difficulty, 0, 2)) {
+    difficulty = 1;
+    lives = -1;
+  }
+  if (seconds < 0) seconds = 0;
+}
+
 void ReportSaveFailure(const pf::Text& path) {
   std::fprintf(stderr, "Zelvora: could not write %s; the previous copy is kept\n", pf::text_to_utf8(path).c_str());
 }
@@ -256,36 +273,16 @@ int TPlayerProfile::LoadProfile(const pf::Text& name) {
 // game drops that saved game (lives -1), keeping the rest of the player's data; other
 // bad values take the field's default. Values in range are left as they are.
 void TPlayerProfile::ValidateLoadedValues() {
-  auto inRange = [](int v, int low, int high) { return v >= low && v <= high; };
-  if (!inRange(klasycznyIloscZyc, -1, 99)) klasycznyIloscZyc = -1;
-  if (!inRange(klasycznyEtap, 0, 19)) {
-    klasycznyEtap = 0;
-    klasycznyIloscZyc = -1;
-  }
-  if (!inRange(klasycznyPoziom, 0, 2)) {
-    klasycznyPoziom = 1;
-    klasycznyIloscZyc = -1;
-  }
-  if (klasycznyCzas < 0) klasycznyCzas = 0;
-
-  if (!inRange(karieraIloscZyc, -1, 99)) karieraIloscZyc = -1;
-  if (!inRange(karieraIloscZycNaStarcie, -1, 99)) {
+  ValidateSavedGame(klasycznyIloscZyc, klasycznyEtap, 19, klasycznyPoziom, klasycznyCzas);
+  ValidateSavedGame(karieraIloscZyc, karieraEtap, 41, karieraPoziom, karieraCzas);
+  if (!InRange(karieraIloscZycNaStarcie, -1, 99)) {
     karieraIloscZycNaStarcie = -1;
     karieraIloscZyc = -1;
   }
-  if (!inRange(karieraEtap, 0, 41)) {
-    karieraEtap = 0;
-    karieraIloscZyc = -1;
-  }
-  if (!inRange(karieraPoziom, 0, 2)) {
-    karieraPoziom = 1;
-    karieraIloscZyc = -1;
-  }
-  if (karieraCzas < 0) karieraCzas = 0;
 
   for (int i = 0; i < 4; ++i) {
     const int first = kNestFirstId[i];
-    if (kury[i] != 0 && !inRange(kury[i], first, first + 2)) kury[i] = kNewPlayerHens[i];
+    if (kury[i] != 0 && !InRange(kury[i], first, first + 2)) kury[i] = kNewPlayerHens[i];
   }
   if (!std::isfinite(wspomaganie) || wspomaganie < 0.0f) wspomaganie = 0.0f;
   if (!std::isfinite(sila) || sila < 0.0f) sila = 0.0f;
