@@ -42,7 +42,7 @@ void ShowReadyGoAndResume() {
 
 // The catcher and the eggs of one play frame, in the order every play loop keeps.
 void UpdateHensEffectsCatcherAndEggs() {
-  for (const THenAnimInstanceRef& anim : *henAnimList) anim->Update();
+  UpdateHenHouseAnimations();
   breakEffects->UpdateAll();
   catcher->HandleInput();
   catcher->Animate();

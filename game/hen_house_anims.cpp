@@ -171,3 +171,7 @@ void StartHenHouseAnimations() {
       henHouseAnims->StartAnimation(catcher->henIds[nest], catcher->regularHenFlags[nest] != 0 ? 1 : 0);
   }
 }
+
+void UpdateHenHouseAnimations() {
+  for (const THenAnimInstanceRef& anim : *henAnimList) anim->Update();
+}

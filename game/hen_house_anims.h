@@ -73,3 +73,6 @@ extern THenCluck henCluck;
 // A career day's animations: one of four sets of background animations, then each
 // nest's hen (its regular hen when the nest's flag is set).
 void StartHenHouseAnimations();
+
+// Every running henhouse animation advanced and drawn, in list order.
+void UpdateHenHouseAnimations();

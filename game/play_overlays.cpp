@@ -77,18 +77,8 @@ float RaiseAlpha(float alpha) {
   return alpha > 1 ? 1 : alpha;
 }
 
-void UpdateHenAnims() {
-  pf::list_iterate(*henAnimList, [](THenAnimInstanceRef& a) {
-    const THenAnimInstanceRef keep = a;
-    keep->Update();
-  });
-}
-
 void DrawEggs() {
-  pf::list_iterate(*eggList, [](TEggRef& e) {
-    const TEggRef keep = e;
-    keep->Draw();
-  });
+  for (const TEggRef& egg : *eggList) egg->Draw();
 }
 
 // Classic play shows its level display and the run's total; a career day its clock and
@@ -109,7 +99,7 @@ void DrawPauseScene() {
   henHouseBackground->Draw(1);
   score->Pulse();
   score->DrawScore(0);
-  UpdateHenAnims();
+  UpdateHenHouseAnimations();
   DrawEggs();
   gutters->Draw();
   catcher->DrawFigure();
@@ -130,7 +120,7 @@ void DrawPauseMenuScene(int mode) {
 void DrawReadyGoScene(int hud) {
   henHouseBackground->Draw(1);
   catcher->DrawFigure();
-  UpdateHenAnims();
+  UpdateHenHouseAnimations();
   catcher->DrawBasket();
   DrawLevelDisplay(hud == 1);
   lives->Draw();
@@ -138,7 +128,7 @@ void DrawReadyGoScene(int hud) {
 
 void DrawEndScene(int mode) {
   henHouseBackground->Draw(1);
-  UpdateHenAnims();
+  UpdateHenHouseAnimations();
   DrawEggs();
   catcher->DrawBasket();
   if (mode == 1) classicLevels->DrawHud();
