@@ -10,8 +10,6 @@ namespace snd {
 
 namespace {
 
-Mono blank(double seconds) { return Mono(size_t(samples_for(seconds)), 0.0f); }
-
 // Adds `seconds` of a per-sample function of the time since `at` into `out`.
 template <class F>
 void add_event(Mono& out, double at, double seconds, F&& sample) {

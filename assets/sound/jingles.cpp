@@ -11,8 +11,6 @@ namespace {
 
 constexpr double kSixteenth = 0.25;
 
-Mono blank(double seconds) { return Mono(size_t(samples_for(seconds)), 0.0f); }
-
 Mono finish_mono(Mono m, double fade_out) {
   remove_dc(m);
   fade_edges(m, 0.001, fade_out);

@@ -8,6 +8,8 @@ namespace snd {
 
 int samples_for(double seconds) { return int(std::lround(seconds * kRate)); }
 
+Mono blank(double seconds) { return Mono(size_t(samples_for(seconds)), 0.0f); }
+
 Stereo make_stereo(int frames) {
   Stereo s;
   s.left.assign(size_t(frames), 0.0f);

@@ -19,6 +19,7 @@ struct Stereo {
 };
 
 int samples_for(double seconds);
+Mono blank(double seconds);  // silence `seconds` long
 Stereo make_stereo(int frames);
 double note_hz(double midi);            // 69 = A4 = 440 Hz
 // `hz` moved by a small number of semitones (|semis| < 2), without a pow per sample.
