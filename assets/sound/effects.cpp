@@ -2,6 +2,7 @@
 // built from a few layered events (a body, a click, a rustle) placed on a timeline.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "sound/sound_set.h"
 #include "sound/voices.h"
@@ -24,10 +25,7 @@ void add_event(Mono& out, double at, double seconds, F&& sample) {
 }
 
 Mono finish(Mono m, double peak_db = kEffectPeakDb) {
-  remove_dc(m);
-  fade_edges(m, 0.001, 0.01);
-  normalize(m, peak_db);
-  return m;
+  return finish_one_shot(std::move(m), 0.01, peak_db);
 }
 
 struct Mode {

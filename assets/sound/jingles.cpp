@@ -11,15 +11,8 @@ namespace {
 
 constexpr double kSixteenth = 0.25;
 
-Mono finish_mono(Mono m, double fade_out) {
-  remove_dc(m);
-  fade_edges(m, 0.001, fade_out);
-  normalize(m, kEffectPeakDb);
-  return m;
-}
-
 Mono mono_jingle(const Song& song, uint64_t seed, double fade_out) {
-  return finish_mono(to_mono(render_song(song, seed)), fade_out);
+  return finish_one_shot(to_mono(render_song(song, seed)), fade_out, kEffectPeakDb);
 }
 
 Stereo stereo_jingle(const Song& song, uint64_t seed, double fade_out) {
@@ -60,7 +53,7 @@ Mono game_over_jingle() {
   }
   Mono wet = reverb_mono(m, {0.4, 0.5, 1.0});
   add_into(m, wet, 0, 0.2);
-  return finish_mono(m, 0.15);
+  return finish_one_shot(m, 0.15, kEffectPeakDb);
 }
 
 Mono high_score_fanfare() {
@@ -136,7 +129,7 @@ Mono cups_blunder() {
   Random rng(14);
   Mono bonk = play_voice(Voice::Woodblock, 54, 0.1, 1.0, rng);
   add_into(m, bonk, samples_for(0.74), 0.9);
-  return finish_mono(m, 0.05);
+  return finish_one_shot(m, 0.05, kEffectPeakDb);
 }
 
 Mono bullseye_ding() {
@@ -163,7 +156,7 @@ Mono bullseye_ding() {
   }
   Mono wet = reverb_mono(m, {0.5, 0.3, 1.0});
   add_into(m, wet, 0, 0.3);
-  return finish_mono(m, 0.2);
+  return finish_one_shot(m, 0.2, kEffectPeakDb);
 }
 
 Stereo intro_jingle() {

@@ -300,4 +300,11 @@ void remove_dc(Mono& m) {
   for (float& v : m) v = float(v - lp.lowpass(v));
 }
 
+Mono finish_one_shot(Mono m, double fade_out, double peak_db) {
+  remove_dc(m);
+  fade_edges(m, 0.001, fade_out);
+  normalize(m, peak_db);
+  return m;
+}
+
 }  // namespace snd

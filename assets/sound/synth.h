@@ -118,5 +118,8 @@ void fade_edges(Mono& m, double in_seconds, double out_seconds);
 void fade_edges(Stereo& s, double in_seconds, double out_seconds);
 // Removes a constant offset left by asymmetric shapes.
 void remove_dc(Mono& m);
+// A one-shot sound made ready to write: no offset, a 1 ms fade in, `fade_out` seconds of
+// fade out, and its peak at `peak_db`.
+Mono finish_one_shot(Mono m, double fade_out, double peak_db);
 
 }  // namespace snd
