@@ -15,6 +15,7 @@
 #include <mutex>
 #include <string>
 
+#include "platform/core/write_all.h"
 #include "platform/internal/http_stream.h"
 #include "platform/runtime.h"
 
@@ -82,18 +83,9 @@ class FileStream : public Stream {
   int write(const void* buf, int count) override {
     if (fd_ < 0 || count <= 0) return 0;
     drop_buffer();
-    auto* in = static_cast<const unsigned char*>(buf);
-    int done = 0;
-    while (done < count) {
-      ssize_t n = ::write(fd_, in + done, size_t(count - done));
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
-        failed_ = true;
-        break;
-      }
-      done += int(n);
-    }
-    return done;
+    size_t done = core::write_all(fd_, buf, size_t(count));
+    if (done < size_t(count)) failed_ = true;
+    return int(done);
   }
 
   int seek(int64_t pos) override {
@@ -189,6 +181,18 @@ StreamRef open_fd(const Text& path, int flags) {
 }
 
 }  // namespace
+
+size_t core::write_all(int fd, const void* data, size_t size) {
+  auto* bytes = static_cast<const unsigned char*>(data);
+  size_t done = 0;
+  while (done < size) {
+    ssize_t n = ::write(fd, bytes + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += size_t(n);
+  }
+  return done;
+}
 
 void register_embedded_file(const Text& name, const unsigned char* data, unsigned int size) {
   std::lock_guard<std::mutex> lock(embeddedMutex);
@@ -321,13 +325,7 @@ bool replace_file_lines(const Text& path, const std::vector<Text>& lines) {
     if (S_ISDIR(old.st_mode)) ok = false;
     else fchmod(fd, old.st_mode & 07777);   // keep the old file's permissions
   }
-  size_t done = 0;
-  while (ok && done < content.size()) {
-    ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) ok = false;
-    else done += size_t(n);
-  }
+  if (ok && core::write_all(fd, content.data(), content.size()) < content.size()) ok = false;
   if (ok && fsync(fd) != 0) ok = false;
   if (::close(fd) != 0) ok = false;
   if (ok && std::rename(temp.c_str(), target.c_str()) != 0) ok = false;

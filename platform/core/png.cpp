@@ -7,12 +7,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/loaders.h"
+#include "platform/core/write_all.h"
 #include "platform/internal/hooks.h"
 #include "platform/pixmap.h"
 
@@ -102,12 +102,8 @@ struct PngWrite {
 };
 
 bool flush_buffer(PngWrite* st) {
-  size_t done = 0;
-  while (!st->failed && done < st->buffer.size()) {
-    ssize_t n = ::write(st->fd, st->buffer.data() + done, st->buffer.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) st->failed = true;
-    else done += size_t(n);
+  if (!st->failed && core::write_all(st->fd, st->buffer.data(), st->buffer.size()) < st->buffer.size()) {
+    st->failed = true;
   }
   st->buffer.clear();
   return !st->failed;
