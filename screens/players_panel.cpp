@@ -209,8 +209,11 @@ void TPlayersPanel::Confirm() {
     if (firstRunFlag == 1) firstRunFlag = 2;
     return;
   }
-  profile->RenameProfile(selectedName, typedName);
+  const int renamed = profile->RenameProfile(selectedName, typedName);
   if (profile->nazwaGracza == selectedName) profile->nazwaGracza = typedName;
+  // The selection follows the player to the new name: under the old one, Load, Rename
+  // and Delete would act on a name no file holds any more.
+  if (renamed == 1) selectedName = typedName;
   profile->ListPlayerNames();
   state = 2;
   pf::flush_mouse();

@@ -327,6 +327,26 @@ TEST_F(PlayersPanelTest, RenameTheCurrentAndAnotherPlayer) {
   EXPECT_EQ(again->kasa, 20);
 }
 
+TEST_F(PlayersPanelTest, RenamedPlayerStaysSelectedUnderTheNewName) {
+  WritePlayer(1, "Anna", 10);
+  WritePlayer(2, "Bruno", 20);
+  WriteLastPlayer("Anna");
+  Begin();
+  const int rowHeight = playersPanel->rowHeight;
+  Click(kChangePlayer);
+  Click({400, 130 + rowHeight + rowHeight / 2});   // Bruno
+  Click(kRename);
+  Type(u"Bronek");
+  Click(kEntryOk);
+  ASSERT_EQ(playersPanel->state, 2);
+  EXPECT_EQ(U8(playersPanel->selectedName), "Bronek");
+  // Load acts on the renamed player without a new selection.
+  Click(kLoad);
+  EXPECT_EQ(playersPanel->state, 1);
+  EXPECT_EQ(U8(profile->nazwaGracza), "Bronek");
+  EXPECT_EQ(profile->kasa, 20);
+}
+
 TEST_F(PlayersPanelTest, DeleteAnotherThenTheCurrentPlayer) {
   WritePlayer(1, "Anna", 10);
   WritePlayer(2, "Bruno", 20);
