@@ -60,17 +60,7 @@ void StartPlatform() {
   pf::register_embedded_file(u"gfx/inne/vorlund.png", kMakerLogoPng, kMakerLogoPng_size);
   // Every built-in table reader points the shared data cursor at its own table, so
   // there is no cursor to set here. The loader registered last (JPEG) is asked first.
-  pf::start_runtime();
-  pf::start_random();
-  pf::start_system();
-  pf::start_font_loader();
-  pf::start_audio();
-  pf::start_ogg_loader();
-  pf::start_png_loader();
-  pf::start_jpeg_loader();
-  pf::start_text_utils();
-  pf::start_timers();
-  pf::start_graphics_driver();
+  pf::start_game_services();
   pf::set_app_title(u"Zelvora");
   pf::seed_random(pf::elapsed_millis());
 }
