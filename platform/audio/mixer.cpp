@@ -177,28 +177,27 @@ ChannelRef play_sound(const SoundRef& sound) {
   return ch;
 }
 
-void set_channel_volume(const ChannelRef& ch, double volume) {
+namespace {
+
+// Sets a channel's volume or rate; a playing channel's change goes into the sound log.
+void change_channel(const ChannelRef& ch, double Channel::*field, double value, const char* what) {
   if (!ch) return;
-  volume = volume > 0 ? std::min(volume, 1.0) : 0.0;
   bool changed;
   {
     std::lock_guard<std::mutex> guard(audio::voices().lock);
-    changed = ch->playing && ch->volume != volume;
-    ch->volume = volume;
+    changed = ch->playing && (*ch).*field != value;
+    (*ch).*field = value;
   }
-  if (changed) audio::note("volume", *ch);
+  if (changed) audio::note(what, *ch);
 }
 
-void set_channel_rate(const ChannelRef& ch, double factor) {
-  if (!ch) return;
-  bool changed;
-  {
-    std::lock_guard<std::mutex> guard(audio::voices().lock);
-    changed = ch->playing && ch->rate != factor;
-    ch->rate = factor;
-  }
-  if (changed) audio::note("rate", *ch);
+}  // namespace
+
+void set_channel_volume(const ChannelRef& ch, double volume) {
+  change_channel(ch, &Channel::volume, volume > 0 ? std::min(volume, 1.0) : 0.0, "volume");
 }
+
+void set_channel_rate(const ChannelRef& ch, double factor) { change_channel(ch, &Channel::rate, factor, "rate"); }
 
 void stop_channel(const ChannelRef& ch) {
   if (!ch) return;
