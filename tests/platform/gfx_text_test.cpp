@@ -52,6 +52,17 @@ class Reference {
   FT_Face face_ = nullptr;
 };
 
+// A face at one size, loaded through the platform and measured by the reference.
+struct FontCase {
+  const char* name;
+  const char* path;
+  int size;
+  bool smooth;
+  pf::FontRef load() const {
+    return pf::load_image_font(pf::text_from_utf8(path), size, smooth ? pf::FONT_SMOOTH : 0);
+  }
+};
+
 // The box of canvas pixels that differ from black.
 struct Box {
   int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;
@@ -86,20 +97,14 @@ class Text : public ::testing::Test {
 };
 
 TEST_F(Text, WidthIsTheSumOfAdvancesTruncatedAfterEachCharacter) {
-  struct Case {
-    const char* name;
-    const char* path;
-    int size;
-    bool smooth;
-  };
-  const Case fonts[] = {
+  const FontCase fonts[] = {
       {"comic 14 smooth", kComic, 14, true},
       {"comic 26 smooth", kComic, 26, true},
       {"dejavu 13 monochrome", kDejaVu, 13, false},
   };
   const std::u16string texts[] = {u"", u"A", u"Hello, World!", u"Wiiiiiiiiiii", u"0123456789", u"Zażółć gęślą"};
-  for (const Case& f : fonts) {
-    pf::FontRef font = pf::load_image_font(pf::text_from_utf8(f.path), f.size, f.smooth ? pf::FONT_SMOOTH : 0);
+  for (const FontCase& f : fonts) {
+    pf::FontRef font = f.load();
     ASSERT_NE(font, nullptr) << f.name;
     pf::set_image_font(font);
     Reference ref(f.path, f.size, f.smooth);
@@ -141,21 +146,15 @@ TEST_F(Text, DrawTextPlacesGlyphsOnTheSamePenPositionsAsLetterByLetter) {
 TEST_F(Text, EachGlyphBitmapHangsFromTheTopEdgeAtItsPenPosition) {
   // White on black under the alpha blend: the canvas shows each glyph's coverage, laid
   // at x + pen + bitmap_left and y + ascender - bitmap_top, overlaps composited.
-  struct Case {
-    const char* name;
-    const char* path;
-    int size;
-    bool smooth;
-  };
-  const Case cases[] = {
+  const FontCase cases[] = {
       {"comic 24 smooth", kComic, 24, true},
       {"dejavu 13 monochrome", kDejaVu, 13, false},
   };
   const std::u16string text = u"Hen's \"Ajq\" pays 7.5!";
   const int x = 20, y = 100;
-  for (const Case& c : cases) {
+  for (const FontCase& c : cases) {
     SetUp();
-    pf::set_image_font(pf::load_image_font(pf::text_from_utf8(c.path), c.size, c.smooth ? pf::FONT_SMOOTH : 0));
+    pf::set_image_font(c.load());
     pf::draw_text(text, x, y);
     Reference ref(c.path, c.size, c.smooth);
     std::vector<double> expected(800 * 200, 0.0);   // coverage 0..1 of rows y - 50 .. y + 149
