@@ -107,7 +107,8 @@ opj_image_t* DecodeImage(const pf::StreamRef& input, int64_t start, OPJ_CODEC_FO
     ok = opj_setup_decoder(codec, &params);
     // Strict: a truncated file fails rather than becoming a silently broken picture.
     ok = ok && opj_decoder_set_strict_mode(codec, OPJ_TRUE);
-    if (ok && DecodeThreads() > 1) opj_codec_set_threads(codec, DecodeThreads());
+    const int threads = DecodeThreads();
+    if (ok && threads > 1) opj_codec_set_threads(codec, threads);
     ok = ok && opj_read_header(stream, codec, &image);
     ok = ok && opj_decode(codec, stream, image);
     ok = ok && opj_end_decompress(codec, stream);
