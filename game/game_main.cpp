@@ -268,6 +268,9 @@ void DestroyGameObjects() {
   henAnimList = nullptr;
   font14 = font16 = font24 = defaultFont = nullptr;
   titleMusic = nullptr;
+  // A looping track left on the music channel could never be stopped once the channel
+  // is let go, and would play on under whatever runs next in the process.
+  StopTitleMusic();
   musicChannel = nullptr;
   fullScreenDepth = 32;
   firstRunFlag = 0;

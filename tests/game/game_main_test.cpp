@@ -128,3 +128,18 @@ TEST(TitleMusic, PlaysAtAFifthOfTheMusicVolumeAndNeverLosesAChannel) {
   EXPECT_EQ(musicChannel, second) << "the stopped channel is kept";
   EXPECT_FALSE(pf::channel_playing(second));
 }
+
+// Tearing the game down lets go of its music channel; a looping track left playing there
+// could never be stopped again and would go on under every later run in the process.
+TEST(TitleMusic, TearingTheGameDownStopsTheLoopingMusic) {
+  test::HeadlessGame game(test::kObjects);
+  if (!game.has_assets()) GTEST_SKIP() << "no built sounds";
+  LoadTitleMusic();
+  musicVol = 0.5f;
+  PlayTitleMusic();
+  const pf::ChannelRef playing = musicChannel;
+  ASSERT_TRUE(pf::channel_playing(playing));
+  DestroyGameObjects();
+  EXPECT_EQ(musicChannel, nullptr);
+  EXPECT_FALSE(pf::channel_playing(playing));
+}
