@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -87,7 +88,9 @@ SoundRef decode_sound(const Text& path, bool loop) {
   sound->loop = loop;
   vorbis_info* info = ov_info(&vf, -1);
   ogg_int64_t total = ov_pcm_total(&vf, -1);
-  if (!info || info->channels < 1 || info->rate < 1 || total < 0) {
+  // A rate beyond an int would turn negative in the record, and a channel would then
+  // move backwards through the sound and never end.
+  if (!info || info->channels < 1 || info->rate < 1 || info->rate > INT_MAX || total < 0) {
     ov_clear(&vf);
     return nullptr;
   }

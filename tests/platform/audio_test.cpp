@@ -440,7 +440,19 @@ TEST_F(AudioTest, UnreadableFilesGiveNoSound) {
   write("headers-cut.ogg", std::vector<unsigned char>(good.begin(), good.begin() + 60));
   write("png.ogg", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13});
   fs::create_directories(path("folder.ogg"));
-  for (const char* name : {"missing.ogg", "empty.ogg", "garbage.ogg", "headers-cut.ogg", "png.ogg", "folder.ogg"}) {
+  // A first page claiming 3 000 000 000 frames a second (its checksum made to match):
+  // no channel could ever count its way to the end of such a sound.
+  std::vector<unsigned char> fast = good;
+  const size_t header = 27 + size_t(fast[26]);
+  size_t body = 0;
+  for (size_t i = 27; i < header; i++) body += fast[i];
+  const uint32_t rate = 3000000000u;
+  for (int i = 0; i < 4; i++) fast[header + 12 + size_t(i)] = uint8_t(rate >> (8 * i));
+  ogg_page first{fast.data(), long(header), fast.data() + header, long(body)};
+  ogg_page_checksum_set(&first);
+  write("rate-too-high.ogg", fast);
+  for (const char* name : {"missing.ogg", "empty.ogg", "garbage.ogg", "headers-cut.ogg", "png.ogg", "folder.ogg",
+                           "rate-too-high.ogg"}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(load(name), nullptr);
   }
