@@ -79,6 +79,11 @@ class PlayersPanelTest : public ::testing::Test {
   // Events for the frame after the current one; the main loop sees them one frame later.
   pf::headless::FrameEvents& Next() { return pf::headless::script().at(pf::headless::frame() + 1); }
   void At(Point p) { Next().move(p.x, p.y); }
+  // The middle of the list's row n (0 the first name).
+  static Point Row(int n) {
+    const int h = playersPanel->rowHeight;
+    return {400, 130 + n * h + h / 2};
+  }
   void Click(Point p) {
     Next().move(p.x, p.y).click(1);
     Frames(3);   // the press is seen in the second frame, the release in the third
@@ -247,7 +252,7 @@ TEST_F(PlayersPanelTest, ListSelectsThenLoads) {
     EXPECT_EQ(playersPanel->state, 2);
   }
   const int rowHeight = playersPanel->rowHeight;
-  const Point bruno = {400, 130 + rowHeight + rowHeight / 2};
+  const Point bruno = Row(1);
   // One long press selects only.
   Next().move(bruno.x, bruno.y).press(1);
   Frames(6);
@@ -267,9 +272,9 @@ TEST_F(PlayersPanelTest, ListSelectsThenLoads) {
   // A second click on the selected row loads at once. The row below a selected one
   // keeps its own colours.
   Click(kChangePlayer);
-  Click({400, 130 + rowHeight / 2});
-  EXPECT_EQ(test::canvas_pixel(290, 130 + rowHeight + rowHeight / 2), test::canvas_pixel(290, 130 + rowHeight / 2));
-  Click({400, 130 + rowHeight / 2});
+  Click(Row(0));
+  EXPECT_EQ(test::canvas_pixel(290, Row(1).y), test::canvas_pixel(290, Row(0).y));
+  Click(Row(0));
   EXPECT_EQ(playersPanel->state, 1);
   EXPECT_EQ(U8(profile->nazwaGracza), "Anna");
 }
@@ -292,9 +297,8 @@ TEST_F(PlayersPanelTest, RenameTheCurrentAndAnotherPlayer) {
   WritePlayer(2, "Bruno", 20);
   WriteLastPlayer("Anna");
   Begin();
-  const int rowHeight = playersPanel->rowHeight;
   Click(kChangePlayer);
-  Click({400, 130 + rowHeight / 2});
+  Click(Row(0));
   Click(kRename);
   EXPECT_EQ(playersPanel->state, 4);
   Type(u"Anna");
@@ -309,7 +313,7 @@ TEST_F(PlayersPanelTest, RenameTheCurrentAndAnotherPlayer) {
   EXPECT_EQ(U8(profile->nazwaGracza), "Anka");   // the bubble follows
   EXPECT_EQ(Names(), (std::vector<std::string>{"Anka", "Bruno"}));
 
-  Click({400, 130 + rowHeight + rowHeight / 2});
+  Click(Row(1));
   Click(kRename);
   Type(u"Bronek");
   Click(kEntryOk);
@@ -317,7 +321,7 @@ TEST_F(PlayersPanelTest, RenameTheCurrentAndAnotherPlayer) {
   EXPECT_EQ(Names(), (std::vector<std::string>{"Anka", "Bronek"}));
 
   // Cancel in a rename returns to the list.
-  Click({400, 130 + rowHeight / 2});
+  Click(Row(0));
   Click(kRename);
   EXPECT_EQ(playersPanel->state, 4);
   Click(kEntryCancel);
@@ -332,9 +336,8 @@ TEST_F(PlayersPanelTest, RenamedPlayerStaysSelectedUnderTheNewName) {
   WritePlayer(2, "Bruno", 20);
   WriteLastPlayer("Anna");
   Begin();
-  const int rowHeight = playersPanel->rowHeight;
   Click(kChangePlayer);
-  Click({400, 130 + rowHeight + rowHeight / 2});   // Bruno
+  Click(Row(1));   // Bruno
   Click(kRename);
   Type(u"Bronek");
   Click(kEntryOk);
@@ -353,9 +356,8 @@ TEST_F(PlayersPanelTest, DeleteAnotherThenTheCurrentPlayer) {
   WritePlayer(3, "Cyryl", 30);
   WriteLastPlayer("Cyryl");
   Begin();
-  const int rowHeight = playersPanel->rowHeight;
   Click(kChangePlayer);
-  Click({400, 130 + rowHeight + rowHeight / 2});   // Bruno
+  Click(Row(1));   // Bruno
   Click(kDelete);
   EXPECT_EQ(playersPanel->state, 5);
   Click(kEntryCancel);
@@ -372,7 +374,7 @@ TEST_F(PlayersPanelTest, DeleteAnotherThenTheCurrentPlayer) {
   EXPECT_EQ(playersPanel->state, 2);
 
   // Deleting the current player loads the first one left.
-  Click({400, 130 + rowHeight + rowHeight / 2});   // Cyryl
+  Click(Row(1));   // Cyryl
   Click(kDelete);
   Next().tap(pf::VK_RETURN);
   Frames(3);
@@ -380,7 +382,7 @@ TEST_F(PlayersPanelTest, DeleteAnotherThenTheCurrentPlayer) {
   EXPECT_EQ(U8(profile->nazwaGracza), "Anna");
   EXPECT_EQ(profile->kasa, 10);
   // The last player cannot be deleted.
-  Click({400, 130 + rowHeight / 2});
+  Click(Row(0));
   Click(kDelete);
   EXPECT_EQ(playersPanel->state, 2);
   EXPECT_TRUE(PlayerFile(1));
