@@ -39,10 +39,9 @@ void TVillageMap::LoadSounds() {}
 TShop* shop = nullptr;
 void TShop::LoadImages() {}
 
-// --- stand-in: THitTheTarget (replaced when the target games are built) ---
-THitTheTarget* hitTheTarget = nullptr;
-void THitTheTarget::PlayFreeHit() {}
+// --- stand-in: the gun game of THitTheTarget (replaced when the gun game is built) ---
 void THitTheTarget::PlayZivodudGun() {}
+int THitTheTarget::ShowGunSummary(int, int, int, int, int) { return 1; }
 
 // --- stand-in: TThreeCups, RunFreeCups (replaced when the three cups are built) ---
 TThreeCups* threeCups = nullptr;

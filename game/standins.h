@@ -21,7 +21,9 @@
 #include "game/catcher.h"
 // Classic mode's levels are built too (game/classic_levels.h).
 #include "game/classic_levels.h"
-// The target scene and its media are built (minigames/target_scene.h).
+// The target scene and the target games are built (minigames/target_scene.h,
+// minigames/hit_the_target.h).
+#include "minigames/hit_the_target.h"
 #include "minigames/target_scene.h"
 
 // --- stand-in: TCareerProgress, TDaneLevelu, TSpeedBanner, LoadDayLengths (replaced when career progression is built) ---
@@ -102,15 +104,6 @@ class TShop {
   virtual void LoadImages();
 };
 extern TShop* shop;
-
-// --- stand-in: THitTheTarget (replaced when the target games are built) ---
-class THitTheTarget {
- public:
-  virtual ~THitTheTarget() = default;
-  virtual void PlayFreeHit();
-  virtual void PlayZivodudGun();
-};
-extern THitTheTarget* hitTheTarget;
 
 // --- stand-in: TThreeCups, RunFreeCups (replaced when the three cups are built) ---
 class TThreeCups {
