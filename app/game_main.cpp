@@ -1,7 +1,7 @@
-#include "game/game_main.h"
+#include "app/game_main.h"
 
 #include <functional>
-#include "game/roles.h"
+#include "app/roles.h"
 #include "platform/draw.h"
 #include "platform/frame.h"
 #include "platform/input.h"
@@ -13,15 +13,7 @@
 extern const unsigned char kMakerLogoPng[];
 extern const unsigned int kMakerLogoPng_size;
 
-pf::FontRef font14;
-pf::FontRef font16;
-pf::FontRef font24;
-pf::FontRef defaultFont;
-pf::SoundRef titleMusic;
-pf::ChannelRef musicChannel;
 int fullScreenDepth = 32;
-int firstRunFlag = 0;
-int showHighScoresFlag = 0;
 
 namespace {
 
@@ -42,19 +34,6 @@ void DeleteAndClear(T*& object) {
 }
 
 }  // namespace
-
-void LoadTitleMusic() { titleMusic = pf::load_sound(u"sfx/inne/title.ogg", true); }
-
-void PlayTitleMusic() {
-  if (musicVol <= 0) return;
-  if (pf::channel_playing(musicChannel)) pf::stop_channel(musicChannel);
-  musicChannel = pf::play_sound(titleMusic);
-  pf::set_channel_volume(musicChannel, 0.2f * musicVol);
-}
-
-void StopTitleMusic() {
-  if (musicChannel) pf::stop_channel(musicChannel);
-}
 
 void StartPlatform() {
   pf::register_embedded_file(u"gfx/inne/vorlund.png", kMakerLogoPng, kMakerLogoPng_size);
@@ -96,6 +75,7 @@ void CreateGameObjects() {
   // The game-role objects, in this order; a constructor that loads an image gets flags 0.
   cloudLayer = new TCloudLayer();
   highScores = new THighScores();
+  highScoreScreen = new THighScoreScreen();
   villageMap = new TVillageMap();
   score = new TScore();
   henHouseBackground = new THenHouseBackground();
@@ -188,7 +168,7 @@ void RunLoadingSteps() {
       [] { classicLevels->LoadImages(); },
       [] { classicLevels->LoadMusic(0); },
       [] { effectImages->Load(); },
-      [] { highScores->LoadBackground(); },
+      [] { highScoreScreen->LoadBackground(); },
       [] {
         highScores->LoadHighScores(u"data/hiscores.dat");
         profile->LoadProfile(LoadLastPlayerName());
@@ -237,6 +217,7 @@ void DestroyGameObjects() {
   DeleteAndClear(speedBanner);
   DeleteAndClear(cloudLayer);
   DeleteAndClear(highScores);
+  DeleteAndClear(highScoreScreen);
   DeleteAndClear(villageMap);
   DeleteAndClear(score);
   DeleteAndClear(henHouseBackground);

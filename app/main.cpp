@@ -1,5 +1,5 @@
 // The game program. Everything happens in GameMain.
-#include "game/game_main.h"
+#include "app/game_main.h"
 #include "platform/runtime.h"
 
 int main() {

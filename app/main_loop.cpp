@@ -1,6 +1,6 @@
-#include "game/main_loop.h"
+#include "app/main_loop.h"
 
-#include "game/roles.h"
+#include "app/roles.h"
 #include "platform/frame.h"
 #include "platform/input.h"
 #include "platform/runtime.h"
@@ -15,7 +15,7 @@ TMainLoop::TMainLoop() {
   calls.PlayFreeHit = [] { hitTheTarget->PlayFreeHit(); };
   calls.PlayZivodudGun = [] { hitTheTarget->PlayZivodudGun(); };
   calls.RunOptionsScreen = [] { RunOptionsScreen(); };
-  calls.ShowHighScores = [] { highScores->ShowHighScores(); };
+  calls.ShowHighScores = [] { highScoreScreen->ShowHighScores(); };
   calls.RunCredits = [] { credits->Run(); };
 }
 

@@ -1,4 +1,4 @@
-#include "game/cloud_layer.h"
+#include "common/cloud_layer.h"
 
 #include "platform/frame.h"
 #include "platform/timebase.h"

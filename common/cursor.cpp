@@ -1,7 +1,7 @@
-#include "game/cursor.h"
+#include "common/cursor.h"
 
+#include "common/options_file.h"
 #include "platform/input.h"
-#include "screens/options_file.h"
 
 TCursor* cursor = nullptr;
 

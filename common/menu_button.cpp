@@ -1,6 +1,6 @@
-#include "game/menu_button.h"
+#include "common/menu_button.h"
 
-#include "game/cursor.h"
+#include "common/cursor.h"
 #include "platform/input.h"
 
 TMenuButton* menuButton = nullptr;

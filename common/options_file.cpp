@@ -1,4 +1,4 @@
-#include "screens/options_file.h"
+#include "common/options_file.h"
 
 #include <vector>
 #include "platform/files.h"

@@ -1,4 +1,4 @@
-#include "game/text_drawing.h"
+#include "common/text_drawing.h"
 
 #include "platform/draw.h"
 

@@ -1,10 +1,11 @@
-#include "game/tiled_background.h"
+#include "common/tiled_background.h"
 
-#include "game/roles.h"
+#include "common/options_file.h"
 #include "platform/files.h"
 #include "platform/frame.h"
 #include "platform/timebase.h"
-#include "screens/options_file.h"
+
+pf::ImageRef skyImage;
 
 const TiledPiece kTiledPieces[13] = {
     {u"512_1.", 0, 1, 0, 0, 0, 0},        // top-left 512 x 512

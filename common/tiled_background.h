@@ -10,6 +10,10 @@
 // The 13 pieces in drawing order; a piece that failed to load is null and is skipped.
 using TiledBackground = std::shared_ptr<pf::List<pf::ImageRef>>;
 
+// The start screen's sky, 512 x 512, drawn stretched to the whole screen behind the
+// fades and the start menu; loaded with the start screen's pictures.
+extern pf::ImageRef skyImage;
+
 // base + "jpg" when that file exists, otherwise base + "png".
 pf::ImageRef LoadImageJpgOrPng(const pf::Text& base, int flags);
 pf::ImageRef LoadAnimImageJpgOrPng(const pf::Text& base, int cellWidth, int cellHeight, int firstCell,

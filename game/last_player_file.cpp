@@ -1,4 +1,4 @@
-#include "screens/last_player_file.h"
+#include "game/last_player_file.h"
 
 #include <cstdio>
 

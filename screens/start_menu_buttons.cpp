@@ -1,7 +1,7 @@
-#include "screens/przycisk.h"
+#include "screens/start_menu_buttons.h"
 
 #include <cmath>
-#include "game/cursor.h"
+#include "common/cursor.h"
 #include "platform/input.h"
 #include "platform/maths.h"
 #include "platform/timebase.h"

@@ -9,12 +9,11 @@
 #include <sstream>
 #include <string>
 
-#include "gamesupport/program_run.h"
-
 #include "game/line_scrambler.h"
 #include "game/profile.h"
-#include "game/standins.h"
+#include "game/standings.h"
 #include "platform/text.h"
+#include "support/program_run.h"
 
 namespace {
 

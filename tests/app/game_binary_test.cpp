@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "gamesupport/program_run.h"
+#include "support/program_run.h"
 
 namespace {
 

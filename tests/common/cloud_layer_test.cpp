@@ -2,11 +2,11 @@
 // screen's right edge, on the virtual clock.
 #include <gtest/gtest.h>
 
-#include "game/cloud_layer.h"
-#include "gamesupport/headless_game.h"
+#include "common/cloud_layer.h"
 #include "platform/frame.h"
 #include "platform/headless.h"
 #include "platform/timebase.h"
+#include "support/headless_game.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The game's cursor: where it is drawn and when it plays its hover sound.
 #include <gtest/gtest.h>
 
-#include "game/roles.h"
-#include "gamesupport/headless_game.h"
+#include "app/roles.h"
 #include "platform/headless.h"
 #include "platform/input.h"
+#include "support/headless_game.h"
 
 namespace {
 

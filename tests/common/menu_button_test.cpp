@@ -1,10 +1,10 @@
 // The menu button: its hover box, the held button that sets the quit request, its place.
 #include <gtest/gtest.h>
 
-#include "game/roles.h"
-#include "gamesupport/headless_game.h"
+#include "app/roles.h"
 #include "platform/headless.h"
 #include "platform/input.h"
+#include "support/headless_game.h"
 
 TEST(MenuButton, HoverBoxAndPlace) {
   test::HeadlessGame game(test::kGraphics, test::kNoAssets);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include "screens/options_file.h"
+#include "common/options_file.h"
 #include "support/headless_session.h"
 
 namespace {

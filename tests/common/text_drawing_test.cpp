@@ -3,7 +3,7 @@
 
 #include <string>
 #include <vector>
-#include "game/text_drawing.h"
+#include "common/text_drawing.h"
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "support/headless_session.h"

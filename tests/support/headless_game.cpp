@@ -1,9 +1,9 @@
-#include "gamesupport/headless_game.h"
+#include "support/headless_game.h"
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include "game/roles.h"
+#include "app/roles.h"
 #include "platform/pixmap.h"
 
 namespace test {

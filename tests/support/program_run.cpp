@@ -1,4 +1,4 @@
-#include "gamesupport/program_run.h"
+#include "support/program_run.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
