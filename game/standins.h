@@ -21,6 +21,8 @@
 #include "game/catcher.h"
 // Classic mode's levels are built too (game/classic_levels.h).
 #include "game/classic_levels.h"
+// The target scene and its media are built (minigames/target_scene.h).
+#include "minigames/target_scene.h"
 
 // --- stand-in: TCareerProgress, TDaneLevelu, TSpeedBanner, LoadDayLengths (replaced when career progression is built) ---
 class TCareerProgress {
@@ -100,21 +102,6 @@ class TShop {
   virtual void LoadImages();
 };
 extern TShop* shop;
-
-// --- stand-in: target media (replaced when the target scene is built) ---
-extern pf::ImageRef flightEggImage;
-extern pf::ImageRef splatImage;
-extern pf::ImageRef groundEggImage;
-extern pf::SoundRef throwSound;
-extern pf::SoundRef boardHitSound;
-extern pf::SoundRef bullseyeSound;
-extern pf::SoundRef grassHitSound;
-extern pf::SoundRef hayHitSound;
-extern pf::SoundRef poleHitSound;
-extern pf::SoundRef missSound;
-extern int flightHalfWidth, flightHalfHeight;
-extern int splatHalfWidth, splatHalfHeight;
-extern int groundHalfWidth, groundHalfHeight;
 
 // --- stand-in: THitTheTarget (replaced when the target games are built) ---
 class THitTheTarget {
