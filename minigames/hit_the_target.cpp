@@ -1,10 +1,9 @@
 #include "minigames/hit_the_target.h"
 
-#include "game/cloud_layer.h"
-#include "game/cursor.h"
-#include "game/game_main.h"
+#include "common/cloud_layer.h"
+#include "common/fonts.h"
+#include "common/text_drawing.h"
 #include "game/score.h"
-#include "game/text_drawing.h"
 #include "platform/collision.h"
 #include "platform/font.h"
 #include "platform/frame.h"

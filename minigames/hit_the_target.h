@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 #include "game/level_timer.h"
-#include "game/menu_button.h"
+#include "common/menu_button.h"
 #include "minigames/target_scene.h"
 #include "platform/draw.h"
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "game/roles.h"
-#include "gamesupport/headless_game.h"
+#include "app/roles.h"
+#include "support/headless_game.h"
 #include "minigames/hit_the_target.h"
 #include "platform/frame.h"
 #include "platform/headless.h"
