@@ -4,34 +4,20 @@
 #include "platform/files.h"
 #include "screens/options_file.h"
 
-// --- stand-in: TCareerProgress, TDaneLevelu, TSpeedBanner, LoadDayLengths (replaced when career progression is built) ---
-TCareerProgress* careerProgress = nullptr;
-TDaneLevelu* dayLengths[42] = {};
-void LoadDayLengths() {}
-TSpeedBanner* speedBanner = nullptr;
-
 // --- stand-in: RunCareer (replaced when the career season runner is built) ---
 int RunCareer(int) { return 0; }
 
-// --- stand-in: TLevelGoals (replaced when the level goals are built) ---
-TLevelGoals* levelGoals = nullptr;
-void TLevelGoals::DrawBoard() {
-  boardAlpha += 0.1f;
-  pf::set_alpha(boardAlpha);
-  pf::draw_image(boardImage, 400, 300, 0);
-}
-
-// --- stand-in: TZawodnik, TStandings (replaced when the standings are built) ---
-TStandings* standings = nullptr;
-TStandings::TStandings() {
-  for (TZawodnik*& row : rows) row = new TZawodnik();
-}
-TStandings::~TStandings() {
-  for (TZawodnik* row : rows) delete row;
-}
-
 // --- stand-in: TVillageMap (replaced when the village map is built) ---
 TVillageMap* villageMap = nullptr;
+TVillageMap::TVillageMap() { ReadNames(); }
+void TVillageMap::ReadNames() {
+  static const char16_t* const kNames[20] = {
+      u"Smallville", u"Eggville",   u"Farmville", u"Bloomville", u"Gardenville", u"Chickenville", u"Sunflowerville",
+      u"Potville",   u"Silverville", u"Bestville", u"Huntville",  u"Roseville",   u"Grassville",   u"Henville",
+      u"Playville",  u"Catville",   u"Dogville",  u"Birdville",  u"Danville",    u"Pellanstown",
+  };
+  for (int i = 0; i < 20; ++i) villageNames[i] = kNames[i];
+}
 void TVillageMap::LoadImages() {}
 void TVillageMap::LoadSounds() {}
 

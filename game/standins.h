@@ -21,75 +21,25 @@
 #include "game/catcher.h"
 // Classic mode's levels are built too (game/classic_levels.h).
 #include "game/classic_levels.h"
-
-// --- stand-in: TCareerProgress, TDaneLevelu, TSpeedBanner, LoadDayLengths (replaced when career progression is built) ---
-class TCareerProgress {
- public:
-  virtual ~TCareerProgress() = default;
-
-  int day = 0;
-  int row = 0;   // difficulty row: 0 easy, 1 medium, 2 hard
-  int speedStep = 0;
-  int stepStart = 0;
-};
-extern TCareerProgress* careerProgress;
-class TDaneLevelu {
- public:
-  int seconds = 0;
-};
-extern TDaneLevelu* dayLengths[42];
-void LoadDayLengths();
-class TSpeedBanner {
- public:
-  virtual ~TSpeedBanner() = default;
-};
-extern TSpeedBanner* speedBanner;
+// Career progression, the level goals and the standings are built too.
+#include "game/career_progress.h"
+#include "game/level_goals.h"
+#include "game/standings.h"
 
 // --- stand-in: RunCareer (replaced when the career season runner is built) ---
 int RunCareer(int isNew);
 
-// --- stand-in: TLevelGoals (replaced when the level goals are built) ---
-// One day's goals at one difficulty; only the primary points are read so far.
-class TCel {
- public:
-  virtual ~TCel() = default;
-  int primaryPoints = 0;
-};
-class TLevelGoals {
- public:
-  virtual ~TLevelGoals() = default;
-  // One frame of the goals board: its alpha raised by 0.1, the board at (400, 300).
-  virtual void DrawBoard();
-
-  TCel* goals[3][42] = {};   // [row][day]; null until the goal table is read
-  float boardAlpha = 0;
-  pf::ImageRef boardImage;
-};
-extern TLevelGoals* levelGoals;
-
-// --- stand-in: TZawodnik, TStandings (replaced when the standings are built) ---
-// Only the 22 rows' data that the player's file saves and loads.
-class TZawodnik {
- public:
-  virtual ~TZawodnik() = default;
-  pf::Text name;
-  int reserved = 0;
-  int points = 0;
-};
-class TStandings {
- public:
-  TStandings();
-  virtual ~TStandings();
-  TZawodnik* rows[22] = {};
-};
-extern TStandings* standings;
-
 // --- stand-in: TVillageMap (replaced when the village map is built) ---
 class TVillageMap {
  public:
+  TVillageMap();
   virtual ~TVillageMap() = default;
+  // The village names, which the level summary reads.
+  virtual void ReadNames();
   virtual void LoadImages();
   virtual void LoadSounds();
+
+  pf::Text villageNames[20];   // by village index: day - 2, or day - 22 from day 22 on
 };
 extern TVillageMap* villageMap;
 
