@@ -67,22 +67,7 @@ void StartPlatform() {
 
 void CreateGameObjects() {
   // The target game's media, with explicit flags: no graphics mode is open yet.
-  flightEggImage = pf::load_anim_image(u"gfx/tarcza/eggs/jajo2.png", 64, 64, 0, 15, 6);
-  splatImage = pf::load_anim_image(u"gfx/tarcza/eggs/jajecznica4.png", 64, 64, 0, 4, 7);
-  groundEggImage = pf::load_anim_image(u"gfx/tarcza/eggs/jaja4ziemia.png", 64, 32, 0, 4, 7);
-  throwSound = pf::load_sound(u"sfx/tarcza/leci5.ogg", false);
-  boardHitSound = pf::load_sound(u"sfx/tarcza/uderzenie-tarcza1.ogg", false);
-  bullseyeSound = pf::load_sound(u"sfx/tarcza/samsrodek1.ogg", false);
-  grassHitSound = pf::load_sound(u"sfx/tarcza/uderzenie-trawa2.ogg", false);
-  hayHitSound = pf::load_sound(u"sfx/tarcza/uderzenie-siano1.ogg", false);
-  poleHitSound = pf::load_sound(u"sfx/tarcza/uderzenie-slup1.ogg", false);
-  missSound = pf::load_sound(u"sfx/tarcza/totalnie-zle2.ogg", false);
-  flightHalfWidth = pf::image_width(flightEggImage) / 2;
-  flightHalfHeight = pf::image_height(flightEggImage) / 2;
-  splatHalfWidth = pf::image_width(splatImage) / 2;
-  splatHalfHeight = pf::image_height(splatImage) / 2;
-  groundHalfWidth = pf::image_width(groundEggImage) / 2;
-  groundHalfHeight = pf::image_height(groundEggImage) / 2;
+  LoadTargetMedia();
 
   // The lists of live objects and the tables; the 72-entry offset tables start empty
   // and the day records are made by LoadDayLengths.

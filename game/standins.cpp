@@ -25,21 +25,6 @@ void TVillageMap::LoadSounds() {}
 TShop* shop = nullptr;
 void TShop::LoadImages() {}
 
-// --- stand-in: target media (replaced when the target scene is built) ---
-pf::ImageRef flightEggImage;
-pf::ImageRef splatImage;
-pf::ImageRef groundEggImage;
-pf::SoundRef throwSound;
-pf::SoundRef boardHitSound;
-pf::SoundRef bullseyeSound;
-pf::SoundRef grassHitSound;
-pf::SoundRef hayHitSound;
-pf::SoundRef poleHitSound;
-pf::SoundRef missSound;
-int flightHalfWidth = 0, flightHalfHeight = 0;
-int splatHalfWidth = 0, splatHalfHeight = 0;
-int groundHalfWidth = 0, groundHalfHeight = 0;
-
 // --- stand-in: THitTheTarget (replaced when the target games are built) ---
 THitTheTarget* hitTheTarget = nullptr;
 void THitTheTarget::PlayFreeHit() {}

@@ -25,6 +25,8 @@
 #include "game/career_progress.h"
 #include "game/level_goals.h"
 #include "game/standings.h"
+// The target scene and its media are built (minigames/target_scene.h).
+#include "minigames/target_scene.h"
 
 // --- stand-in: RunCareer (replaced when the career season runner is built) ---
 int RunCareer(int isNew);
@@ -50,21 +52,6 @@ class TShop {
   virtual void LoadImages();
 };
 extern TShop* shop;
-
-// --- stand-in: target media (replaced when the target scene is built) ---
-extern pf::ImageRef flightEggImage;
-extern pf::ImageRef splatImage;
-extern pf::ImageRef groundEggImage;
-extern pf::SoundRef throwSound;
-extern pf::SoundRef boardHitSound;
-extern pf::SoundRef bullseyeSound;
-extern pf::SoundRef grassHitSound;
-extern pf::SoundRef hayHitSound;
-extern pf::SoundRef poleHitSound;
-extern pf::SoundRef missSound;
-extern int flightHalfWidth, flightHalfHeight;
-extern int splatHalfWidth, splatHalfHeight;
-extern int groundHalfWidth, groundHalfHeight;
 
 // --- stand-in: THitTheTarget (replaced when the target games are built) ---
 class THitTheTarget {
