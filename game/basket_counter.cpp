@@ -1,7 +1,7 @@
 #include "game/basket_counter.h"
 
-#include "game/hen_house_sounds.h"
 #include "game/career_progress.h"
+#include "game/hen_house_sounds.h"
 
 TBasketCounter* basketCounter = nullptr;
 

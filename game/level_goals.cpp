@@ -1,9 +1,9 @@
 #include "game/level_goals.h"
 
-#include "game/game_main.h"   // fonts
+#include "common/fonts.h"
 #include "game/level_timer.h"
 #include "game/score.h"
-#include "game/text_drawing.h"
+#include "common/text_drawing.h"
 #include "platform/draw.h"
 #include "platform/font.h"
 

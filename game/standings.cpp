@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 #include "game/career_progress.h"
-#include "game/game_main.h"   // fonts
+#include "common/fonts.h"
 #include "game/profile.h"
 #include "platform/draw.h"
 #include "platform/font.h"

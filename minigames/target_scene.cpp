@@ -2,15 +2,15 @@
 
 #include <cmath>
 #include <cstdint>
-#include "game/cloud_layer.h"
-#include "game/standins.h"
+#include "common/cloud_layer.h"
+#include "common/options_file.h"
+#include "common/tiled_background.h"
+#include "game/career_progress.h"
 #include "platform/collision.h"
 #include "platform/data.h"
 #include "platform/input.h"
 #include "platform/maths.h"
 #include "platform/timebase.h"
-#include "screens/options_file.h"
-#include "screens/start_menu.h"
 
 pf::ImageRef flightEggImage;
 pf::ImageRef splatImage;

@@ -9,7 +9,7 @@
 // drawn. The board stands at a distance from 4000 (scale 1.0) back to 5700 (scale 0.15),
 // 100 of distance for every 0.05 of scale.
 #pragma once
-#include "game/tiled_background.h"
+#include "common/tiled_background.h"
 #include "platform/audio.h"
 #include "platform/draw.h"
 

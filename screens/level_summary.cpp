@@ -1,23 +1,23 @@
 #include "screens/level_summary.h"
 
 #include <algorithm>
+#include "common/fonts.h"
+#include "common/text_drawing.h"
 #include "game/career_progress.h"
 #include "game/catcher.h"
-#include "game/game_main.h"   // fonts
 #include "game/gutters.h"
 #include "game/hen_house_background.h"
 #include "game/level_goals.h"
 #include "game/lives.h"
 #include "game/score.h"
 #include "game/standings.h"
-#include "game/standins.h"   // villageMap
-#include "game/text_drawing.h"
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "platform/frame.h"
 #include "platform/input.h"
 #include "platform/runtime.h"
 #include "platform/timebase.h"
+#include "screens/village_map.h"
 
 namespace {
 

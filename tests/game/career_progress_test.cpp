@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "game/roles.h"
-#include "gamesupport/headless_game.h"
+#include "app/roles.h"
+#include "support/headless_game.h"
 #include "platform/headless.h"
 #include "platform/timebase.h"
 

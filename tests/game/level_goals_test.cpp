@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "game/roles.h"
-#include "gamesupport/headless_game.h"
+#include "app/roles.h"
+#include "support/headless_game.h"
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "platform/frame.h"

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "game/roles.h"
-#include "gamesupport/headless_game.h"
+#include "app/roles.h"
 #include "minigames/target_scene.h"
 #include "platform/headless.h"
 #include "platform/input.h"
 #include "platform/maths.h"
+#include "support/headless_game.h"
 
 namespace {
 
