@@ -66,10 +66,3 @@ void RunFreeCups() {}
 
 // --- stand-in: TStoryBook (replaced when the story book is built) ---
 TStoryBook* storyBook = nullptr;
-
-// --- stand-in: TCredits (replaced when the credits are built) ---
-TCredits* credits = nullptr;
-void TCredits::Run() {}
-
-// --- stand-in: RunOptionsScreen (replaced when the options screen is built) ---
-void RunOptionsScreen() {}

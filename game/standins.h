@@ -140,14 +140,3 @@ class TStoryBook {
   virtual ~TStoryBook() = default;
 };
 extern TStoryBook* storyBook;
-
-// --- stand-in: TCredits (replaced when the credits are built) ---
-class TCredits {
- public:
-  virtual ~TCredits() = default;
-  virtual void Run();
-};
-extern TCredits* credits;
-
-// --- stand-in: RunOptionsScreen (replaced when the options screen is built) ---
-void RunOptionsScreen();
