@@ -3,7 +3,7 @@
 // screen shows them when the mouse has been still for a while; a typed key, a click or
 // about 42 seconds end them, and the next run resumes where this one stopped.
 #pragma once
-#include "game/tiled_background.h"
+#include "common/tiled_background.h"
 #include "platform/draw.h"
 
 class TCredits {

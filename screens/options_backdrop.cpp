@@ -1,6 +1,6 @@
 #include "screens/options_backdrop.h"
 
-#include "game/cloud_layer.h"
+#include "common/cloud_layer.h"
 #include "screens/start_menu.h"
 
 TiledBackground LoadOptionsBackdrop() {

@@ -1,7 +1,7 @@
 // The framed picture that the options screen and the credits share, over the stretched
 // sky and the drifting clouds.
 #pragma once
-#include "game/tiled_background.h"
+#include "common/tiled_background.h"
 
 // The 13 pieces of gfx/backgrounds/opcje, masked: the frame's clear centre shows the sky.
 TiledBackground LoadOptionsBackdrop();

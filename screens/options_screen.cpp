@@ -1,7 +1,8 @@
 #include "screens/options_screen.h"
 
-#include "game/cursor.h"
-#include "game/game_main.h"
+#include "common/cursor.h"
+#include "common/fonts.h"
+#include "common/title_music.h"
 #include "platform/audio.h"
 #include "platform/collision.h"
 #include "platform/font.h"
@@ -10,7 +11,7 @@
 #include "platform/maths.h"
 #include "platform/runtime.h"
 #include "screens/options_backdrop.h"
-#include "screens/options_file.h"
+#include "common/options_file.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // page names the four corner keys and captures new ones. Closing it (OK, Enter or Space
 // on the OK item, or Escape; there is no cancel) applies and saves everything.
 #pragma once
-#include "game/tiled_background.h"
+#include "common/tiled_background.h"
 #include "platform/draw.h"
 #include "platform/text.h"
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include "game/roles.h"
-#include "gamesupport/headless_game.h"
+#include "app/roles.h"
+#include "support/headless_game.h"
 #include "platform/frame.h"
 #include "platform/headless.h"
 #include "platform/input.h"

@@ -1,0 +1,5 @@
+// Stand-in: see shop.h.
+#include "screens/shop.h"
+
+TShop* shop = nullptr;
+void TShop::LoadImages() {}
