@@ -36,4 +36,6 @@
 #include "screens/players_panel.h"
 #include "screens/przycisk.h"
 #include "screens/relaxed_menu.h"
+#include "screens/shop.h"
 #include "screens/start_menu.h"
+#include "screens/village_map.h"

@@ -30,15 +30,6 @@ TStandings::~TStandings() {
   for (TZawodnik* row : rows) delete row;
 }
 
-// --- stand-in: TVillageMap (replaced when the village map is built) ---
-TVillageMap* villageMap = nullptr;
-void TVillageMap::LoadImages() {}
-void TVillageMap::LoadSounds() {}
-
-// --- stand-in: TShop (replaced when the shop is built) ---
-TShop* shop = nullptr;
-void TShop::LoadImages() {}
-
 // --- stand-in: target media (replaced when the target scene is built) ---
 pf::ImageRef flightEggImage;
 pf::ImageRef splatImage;

@@ -84,23 +84,6 @@ class TStandings {
 };
 extern TStandings* standings;
 
-// --- stand-in: TVillageMap (replaced when the village map is built) ---
-class TVillageMap {
- public:
-  virtual ~TVillageMap() = default;
-  virtual void LoadImages();
-  virtual void LoadSounds();
-};
-extern TVillageMap* villageMap;
-
-// --- stand-in: TShop (replaced when the shop is built) ---
-class TShop {
- public:
-  virtual ~TShop() = default;
-  virtual void LoadImages();
-};
-extern TShop* shop;
-
 // --- stand-in: target media (replaced when the target scene is built) ---
 extern pf::ImageRef flightEggImage;
 extern pf::ImageRef splatImage;
