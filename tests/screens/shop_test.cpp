@@ -339,7 +339,9 @@ TEST_F(Shop, EscapeAndNextGoOnWhileTheMenuButtonEndsTheCareer) {
       if (e.path != "sfx/inne/sklep.ogg") continue;
       plays += e.what == "play";
       stops += e.what == "stop";
-      if (e.what == "volume") EXPECT_NEAR(e.volume, 0.6 * 0.5, 1e-6);
+      if (e.what == "volume") {
+        EXPECT_NEAR(e.volume, 0.6 * 0.5, 1e-6);
+      }
     }
     EXPECT_EQ(plays, 1);
     EXPECT_EQ(stops, 1);

@@ -150,8 +150,12 @@ TEST_F(VillageMap, ANewSegmentGrowsDotByDotWithTicksAndAnOldOneShowsAtOnce) {
   // The tick is quieter and higher than the recording.
   for (const pf::headless::SoundEvent& e : pf::headless::sound_log()) {
     if (e.path != kTick) continue;
-    if (e.what == "volume") EXPECT_NEAR(e.volume, 0.2 * 0.5, 1e-6);
-    if (e.what == "rate") EXPECT_NEAR(e.rate, 1.3, 1e-6);
+    if (e.what == "volume") {
+      EXPECT_NEAR(e.volume, 0.2 * 0.5, 1e-6);
+    }
+    if (e.what == "rate") {
+      EXPECT_NEAR(e.rate, 1.3, 1e-6);
+    }
   }
 
   // The same segment again (a retry, the second season): all dots at once, silent.
@@ -161,7 +165,9 @@ TEST_F(VillageMap, ANewSegmentGrowsDotByDotWithTicksAndAnOldOneShowsAtOnce) {
   for (TRoutePoint* p : dots) EXPECT_FLOAT_EQ(p->alpha, 1.0f);
   // The segments before are drawn as they are; the ones after are not animated.
   for (const TRoutePoint& p : villageMap->route) {
-    if (p.segment != 2) EXPECT_EQ(p.ticks, 0) << "segment " << p.segment;
+    if (p.segment != 2) {
+      EXPECT_EQ(p.ticks, 0) << "segment " << p.segment;
+    }
   }
 }
 
@@ -294,8 +300,11 @@ TEST_F(VillageMap, MenuButtonQuitsAtOnceAndTheDecisionIsTakenAtTheClick) {
     const std::vector<std::string> loads(pf::headless::load_log().begin() + loadsBefore,
                                          pf::headless::load_log().end());
     auto loaded = [&](const std::string& p) { return std::find(loads.begin(), loads.end(), p) != loads.end(); };
-    if (c.quits) EXPECT_LE(frames.Frames(), 17) << "no cross-fade";
-    else EXPECT_GE(frames.Frames(), 15 + 20);
+    if (c.quits) {
+      EXPECT_LE(frames.Frames(), 17) << "no cross-fade";
+    } else {
+      EXPECT_GE(frames.Frames(), 15 + 20);
+    }
     if (c.track) {
       EXPECT_TRUE(loaded("gfx/inne/loading2.png"));
       EXPECT_TRUE(loaded(c.track));
