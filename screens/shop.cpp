@@ -1,21 +1,21 @@
 #include "screens/shop.h"
 
 #include <algorithm>
+#include "common/cursor.h"
+#include "common/fonts.h"
+#include "common/menu_button.h"
+#include "common/options_file.h"
+#include "common/text_drawing.h"
+#include "game/career_progress.h"
 #include "game/catcher.h"
-#include "game/cursor.h"
-#include "game/game_main.h"
 #include "game/lives.h"
-#include "game/menu_button.h"
 #include "game/score.h"
-#include "game/standins.h"
-#include "game/text_drawing.h"
 #include "platform/font.h"
 #include "platform/frame.h"
 #include "platform/input.h"
 #include "platform/maths.h"
 #include "platform/runtime.h"
 #include "platform/timebase.h"
-#include "screens/options_file.h"
 
 TShop* shop = nullptr;
 

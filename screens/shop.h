@@ -4,7 +4,7 @@
 // or a better hen for one of the four nests; the boosts are fields of the catcher.
 #pragma once
 #include <memory>
-#include "game/tiled_background.h"
+#include "common/tiled_background.h"
 #include "platform/audio.h"
 #include "platform/draw.h"
 #include "platform/list.h"

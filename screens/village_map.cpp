@@ -1,17 +1,18 @@
 #include "screens/village_map.h"
 
+#include "common/cursor.h"
+#include "common/fonts.h"
+#include "common/menu_button.h"
+#include "common/options_file.h"
+#include "game/career_progress.h"
 #include "game/classic_levels.h"
-#include "game/cursor.h"
-#include "game/game_main.h"
 #include "game/hen_house_background.h"
-#include "game/menu_button.h"
-#include "game/standins.h"
+#include "game/level_goals.h"
 #include "platform/font.h"
 #include "platform/frame.h"
 #include "platform/input.h"
 #include "platform/maths.h"
 #include "platform/runtime.h"
-#include "screens/options_file.h"
 
 TVillageMap* villageMap = nullptr;
 

@@ -5,7 +5,7 @@
 // second cross-fades into the henhouse; the menu button quits the career instead.
 #pragma once
 #include <vector>
-#include "game/tiled_background.h"
+#include "common/tiled_background.h"
 #include "platform/audio.h"
 #include "platform/draw.h"
 #include "platform/text.h"

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "game/roles.h"
-#include "gamesupport/headless_game.h"
-#include "gamesupport/screen_frames.h"
+#include "app/roles.h"
+#include "support/headless_game.h"
+#include "support/screen_frames.h"
 #include "platform/frame.h"
 #include "platform/headless.h"
 #include "platform/input.h"

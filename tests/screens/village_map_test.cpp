@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <string>
 
-#include "game/roles.h"
-#include "gamesupport/headless_game.h"
-#include "gamesupport/screen_frames.h"
+#include "app/roles.h"
+#include "support/headless_game.h"
+#include "support/screen_frames.h"
 #include "platform/frame.h"
 #include "platform/headless.h"
 #include "platform/input.h"
