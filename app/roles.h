@@ -48,6 +48,7 @@
 #include "screens/high_score_screen.h"
 #include "screens/instructions.h"
 #include "screens/label_button.h"
+#include "screens/level_summary.h"
 #include "screens/loading_screen.h"
 #include "screens/logo_intro.h"
 #include "screens/options_screen.h"

@@ -280,32 +280,41 @@ TEST_F(PlayOverlaysTest, LeavingThePause) {
   menuButton->clicked = 0;
 }
 
-TEST_F(PlayOverlaysTest, TheSkipKeyPaysTheDaysGoal) {
+// Q pays what is still missing to the current career day's goal, in classic play (mode 0)
+// as in the career, and never takes anything away.
+TEST_F(PlayOverlaysTest, TheSkipKeyPaysWhatIsMissingToTheDaysGoal) {
   NEED_ASSETS();
   careerProgress->row = 1;
-  careerProgress->day = 5;
-  TCel standIn;
-  standIn.primaryPoints = 1500;
-  TCel*& record = levelGoals->goals[1][5];
-  TCel* const before = record;
-  if (!record) record = &standIn;
-  const int g = record->primaryPoints;
-  for (int mode : {0, 1, 2}) {
-    SCOPED_TRACE(testing::Message() << "mode " << mode);
+  careerProgress->day = 5;   // medium day 5: 2000 points
+  struct Case {
+    const char* name;
+    int mode;
+    int levelScore;
+    int paid;   // into the level score, the money and the total
+  };
+  const Case cases[] = {
+      {"classic, below the goal", 0, 300, 1700},
+      {"career, below the goal", 1, 300, 1700},
+      {"career, nothing caught", 1, 0, 2000},
+      {"career, at the goal", 1, 2000, 0},
+      {"classic, past the goal", 0, 2600, 0},
+      {"career, past the goal", 1, 2600, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     levelTimer->Start(100);
-    score->levelScore = 300;
+    score->levelScore = c.levelScore;
     score->money = 1000;
     score->total = 5000;
     Begin();
     At(3).tap(kQ);
     At(6).tap(kP);
-    PauseGame(mode);
+    PauseGame(c.mode);
     EXPECT_EQ(levelTimer->seconds, 0);
-    EXPECT_EQ(score->levelScore, g);
-    EXPECT_EQ(score->money, 1000 + g - 300);
-    EXPECT_EQ(score->total, 5000 + g);
+    EXPECT_EQ(score->levelScore, c.levelScore + c.paid);
+    EXPECT_EQ(score->money, 1000 + c.paid);
+    EXPECT_EQ(score->total, 5000 + c.paid);
   }
-  record = before;
 }
 
 TEST_F(PlayOverlaysTest, PauseMenuItemsAndAnswers) {
