@@ -29,6 +29,7 @@
 #include "game/level_timer.h"
 #include "game/line_scrambler.h"
 #include "game/lives.h"
+#include "game/play_frame.h"
 #include "game/points_popup.h"
 #include "game/profile.h"
 #include "game/score.h"

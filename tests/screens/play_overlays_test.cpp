@@ -61,9 +61,7 @@ class PlayOverlaysTest : public testing::Test {
     soundVol = 0.5f;
     musicVol = 0.5f;
     henCluck = THenCluck{};
-    henAnimList->clear();
-    eggList->clear();
-    breakEffectList->clear();
+    ClearPlayLists();
     catcher->HensAllBig();
     catcher->Reset();
     catcher->Recentre();
@@ -86,9 +84,7 @@ class PlayOverlaysTest : public testing::Test {
   }
   ~PlayOverlaysTest() override {
     onFlip = nullptr;
-    henAnimList->clear();
-    eggList->clear();
-    breakEffectList->clear();
+    ClearPlayLists();
   }
   // Frame numbers from here on count from the overlay's first frame (0). Events that an
   // earlier overlay, ended sooner, left in the script are dropped.
@@ -533,21 +529,7 @@ TEST_F(PlayOverlaysTest, PlayFrameWithBreakEffects) {
   for (const THenAnimInstanceRef& a : *henAnimList) a->wait = 0;
   int most = 0;
   for (int frame = 0; frame < 3000; ++frame) {
-    henHouseBackground->Draw(1);
-    eggSpawner->Tick();
-    score->Pulse();
-    score->DrawScore(0);
-    for (const THenAnimInstanceRef& a : *henAnimList) a->Update();
-    breakEffects->UpdateAll();
-    catcher->Animate();
-    catcher->DrawFigure();
-    for (TEggRef egg : *eggList) {
-      egg->Update();
-      egg->Draw();
-    }
-    catcher->DrawBasket();
-    gutters->Draw();
-    lives->Draw();
+    PlayFrame(TPlayFrameSteps{});
     most = std::max(most, breakEffectList->count());
     if (breakEffectList->count() >= 3 && frame > 300) {
       pf::headless::save_screenshot(shots + "play.png");
