@@ -239,6 +239,6 @@ void DestroyGameObjects() {
   StopTitleMusic();
   musicChannel = nullptr;
   fullScreenDepth = 32;
-  firstRunFlag = 0;
+  firstRunFlag = kFirstRunNone;
   showHighScoresFlag = 0;
 }
