@@ -68,6 +68,9 @@ class TPlayerProfile {
   int instrukcja = 0;                // instructions: 1 shows the instructions before career day 0
 
  private:
+  // Every saved field as a new player has it (the name, file, item list and standings
+  // excepted).
+  void TakeNewPlayerValues();
   void ValidateLoadedValues();
 };
 
