@@ -111,7 +111,7 @@ void TMainLoop::PressStartButton() {
   int mode = startMenu->buttons[1]->mode;
   int difficulty = startMenu->buttons[2]->difficulty;
   if (mode == 1) {
-    if (profile->karieraIloscZyc >= 0) {
+    if (HasSavedCareer(*profile)) {
       OpenContinueDialog(2, profile->karieraPoziom, difficulty);
     } else {
       calls.RunCareer(1);

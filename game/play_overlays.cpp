@@ -147,17 +147,15 @@ void DrawStatisticsScene(int mode) {
   lives->Draw();
 }
 
-// The pause screen's skip key: the clock stops at 0 and the level score becomes the
-// current career day's primary goal, paid into money and total as if caught.
+// The pause screen's skip key: the clock stops at 0 and the points still missing to the
+// current career day's primary goal are paid in as if caught.
 void SkipLevel() {
   levelTimer->Start(0);
   int g = 0;
   const int row = careerProgress->row, day = careerProgress->day;
   if (row >= 0 && row < 3 && day >= 0 && day < 42 && levelGoals->goals[row][day])
     g = levelGoals->goals[row][day]->primaryPoints;
-  score->money += g - score->levelScore;
-  score->levelScore = g;
-  score->total += score->levelScore;
+  score->SkipToGoal(g);
 }
 
 // A picture fading in over the end scene with its jingle, until any key or click.
@@ -223,6 +221,8 @@ void PauseGame(int) {
 
 int ShowPauseMenu(int mode) {
   const pf::ImageRef& board = Picture(media.board, u"gfx/inne/tablica.png", true);
+  const bool lostDay = mode == 2 || mode == 3;
+  const bool offersShop = mode == 2;
   float boardAlpha = 0;
   pf::flush_keys();
   pf::flush_mouse();
@@ -230,7 +230,7 @@ int ShowPauseMenu(int mode) {
     pf::set_image_font(font24);
     const int mx = pf::mouse_x(), my = pf::mouse_y();
     const bool overResume = Hovered(kResume, mx, my);
-    const bool overShop = mode == 2 && Hovered(kBackToShop, mx, my);
+    const bool overShop = offersShop && Hovered(kBackToShop, mx, my);
     const bool overQuit = Hovered(kQuitToMenu, mx, my);
     DrawPauseMenuScene(mode);
     boardAlpha = RaiseAlpha(boardAlpha);
@@ -240,9 +240,9 @@ int ShowPauseMenu(int mode) {
     pf::set_scale(1, 1);
     pf::draw_image(board, 400, 310, 0);
     DrawMenuItem(kResume, overResume);
-    if (mode == 2) DrawMenuItem(kBackToShop, overShop);
+    if (offersShop) DrawMenuItem(kBackToShop, overShop);
     DrawMenuItem(kQuitToMenu, overQuit);
-    if (mode == 2) {
+    if (lostDay) {
       DrawShadowText(u"You lost! You can resume from", 270, 320, font16, ALIGN_LEFT, 255, 255, 255);
       DrawShadowText(u"the start of this level.", 265, 345, font16, ALIGN_LEFT, 255, 255, 255);
     } else {

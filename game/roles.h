@@ -27,6 +27,8 @@
 #include "game/standins.h"
 #include "game/text_drawing.h"
 #include "game/tiled_background.h"
+#include "modes/career_day.h"
+#include "modes/career_season.h"
 #include "screens/blinking_eyes.h"
 #include "screens/continue_dialog.h"
 #include "screens/last_player_file.h"

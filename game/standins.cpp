@@ -1,17 +1,32 @@
 // Stand-ins: see standins.h. Each block goes when its object is built.
 #include "game/standins.h"
 
+#include "game/score.h"
 #include "platform/files.h"
 #include "screens/options_file.h"
 
 // --- stand-in: TCareerProgress, TDaneLevelu, TSpeedBanner, LoadDayLengths (replaced when career progression is built) ---
 TCareerProgress* careerProgress = nullptr;
+void TCareerProgress::StartDay(int d, int r) {
+  day = d;
+  row = r;
+  speedStep = 0;
+}
+void TCareerProgress::NextDay() {
+  if (day < 41) day += 1;
+  speedStep = 0;
+}
+void TCareerProgress::SpeedTick() {}
+int TCareerProgress::GoalReached() {
+  int goal = 0;
+  if (levelGoals && row >= 0 && row < 3 && day >= 0 && day < 42 && levelGoals->goals[row][day])
+    goal = levelGoals->goals[row][day]->primaryPoints;
+  return score->levelScore >= goal ? 1 : 0;
+}
+int ShowLevelSummary() { return 0; }
 TDaneLevelu* dayLengths[42] = {};
 void LoadDayLengths() {}
 TSpeedBanner* speedBanner = nullptr;
-
-// --- stand-in: RunCareer (replaced when the career season runner is built) ---
-int RunCareer(int) { return 0; }
 
 // --- stand-in: TLevelGoals (replaced when the level goals are built) ---
 TLevelGoals* levelGoals = nullptr;
@@ -29,15 +44,21 @@ TStandings::TStandings() {
 TStandings::~TStandings() {
   for (TZawodnik* row : rows) delete row;
 }
+void TStandings::Reset() {
+  playerRow = 20;
+  for (TZawodnik* row : rows) row->points = 0;
+}
 
 // --- stand-in: TVillageMap (replaced when the village map is built) ---
 TVillageMap* villageMap = nullptr;
 void TVillageMap::LoadImages() {}
 void TVillageMap::LoadSounds() {}
+int ShowCareerMap() { return 0; }
 
 // --- stand-in: TShop (replaced when the shop is built) ---
 TShop* shop = nullptr;
 void TShop::LoadImages() {}
+int TShop::Run(const std::shared_ptr<pf::List<pf::Text>>&) { return 0; }
 
 // --- stand-in: target media (replaced when the target scene is built) ---
 pf::ImageRef flightEggImage;
@@ -58,14 +79,23 @@ int groundHalfWidth = 0, groundHalfHeight = 0;
 THitTheTarget* hitTheTarget = nullptr;
 void THitTheTarget::PlayFreeHit() {}
 void THitTheTarget::PlayZivodudGun() {}
+void THitTheTarget::PlayCareerTarget() {}
 
 // --- stand-in: TThreeCups, RunFreeCups (replaced when the three cups are built) ---
 TThreeCups* threeCups = nullptr;
 void TThreeCups::LoadSounds() {}
 void RunFreeCups() {}
+int RunCareerCups() { return 0; }
 
 // --- stand-in: TStoryBook (replaced when the story book is built) ---
 TStoryBook* storyBook = nullptr;
+void TStoryBook::ShowChapter(int, int, int, const pf::Text&) {}
+
+// --- stand-in: ShowInstructions (replaced when the instructions screen is built) ---
+int ShowInstructions() { return 1; }
+
+// --- stand-in: ShowCongratulations (replaced when the congratulation screens are built) ---
+int ShowCongratulations(int) { return 0; }
 
 // --- stand-in: TCredits (replaced when the credits are built) ---
 TCredits* credits = nullptr;

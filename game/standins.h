@@ -27,10 +27,19 @@ class TCareerProgress {
  public:
   virtual ~TCareerProgress() = default;
 
+  // Day and row set, speed step 0; the real one also sets the spawner's parameters.
+  virtual void StartDay(int day, int row);
+  // The next day, never past 41.
+  virtual void NextDay();
+  virtual void SpeedTick();
+  // 1 when the level score reaches the day's primary goal.
+  virtual int GoalReached();
+
   int day = 0;
   int row = 0;   // difficulty row: 0 easy, 1 medium, 2 hard
   int speedStep = 0;
   int stepStart = 0;
+  int backToShop = 0;   // the player left a lost day for the shop
 };
 extern TCareerProgress* careerProgress;
 class TDaneLevelu {
@@ -42,11 +51,12 @@ void LoadDayLengths();
 class TSpeedBanner {
  public:
   virtual ~TSpeedBanner() = default;
+  virtual void Start() {}
+  virtual void Update() {}
 };
+// The level summary after a career day's clock ran out (stand-in: shows nothing).
+int ShowLevelSummary();
 extern TSpeedBanner* speedBanner;
-
-// --- stand-in: RunCareer (replaced when the career season runner is built) ---
-int RunCareer(int isNew);
 
 // --- stand-in: TLevelGoals (replaced when the level goals are built) ---
 // One day's goals at one difficulty; only the primary points are read so far.
@@ -80,7 +90,10 @@ class TStandings {
  public:
   TStandings();
   virtual ~TStandings();
+  // Player in row 20, every row's points 0.
+  virtual void Reset();
   TZawodnik* rows[22] = {};
+  int playerRow = 20;
 };
 extern TStandings* standings;
 
@@ -90,14 +103,28 @@ class TVillageMap {
   virtual ~TVillageMap() = default;
   virtual void LoadImages();
   virtual void LoadSounds();
+  int dayIndex = 0;   // the competition number minus 1: day - 2
 };
 extern TVillageMap* villageMap;
+// The map before a competition day with the day's goals (stand-in: shows nothing).
+int ShowCareerMap();
 
 // --- stand-in: TShop (replaced when the shop is built) ---
+struct TPozycjaPolki {
+  int x = 0, y = 0;
+  int occupied = 0;
+  int item = 0;   // index into the sixteen items
+  int price = 0;
+};
 class TShop {
  public:
   virtual ~TShop() = default;
   virtual void LoadImages();
+  // One visit: the saved shelves when resuming at the shop, else a new assortment
+  // (stand-in: leaves the shelves as they are).
+  virtual int Run(const std::shared_ptr<pf::List<pf::Text>>& saved);
+  TPozycjaPolki shelves[8];
+  int henBought = 0;   // a hen was bought; the career shows the book of eggs next
 };
 extern TShop* shop;
 
@@ -122,6 +149,9 @@ class THitTheTarget {
   virtual ~THitTheTarget() = default;
   virtual void PlayFreeHit();
   virtual void PlayZivodudGun();
+  // The game after an even career day (stand-in: nothing is played).
+  virtual void PlayCareerTarget();
+  int zezezUruBadges = 0;   // won in the whole career
 };
 extern THitTheTarget* hitTheTarget;
 
@@ -133,13 +163,25 @@ class TThreeCups {
 };
 extern TThreeCups* threeCups;
 void RunFreeCups();
+// The cups after an odd career day (stand-in: nothing is played).
+int RunCareerCups();
 
 // --- stand-in: TStoryBook (replaced when the story book is built) ---
 class TStoryBook {
  public:
   virtual ~TStoryBook() = default;
+  // A story chapter and/or the book of eggs (stand-in: shows nothing).
+  virtual void ShowChapter(int chapter, int story, int bookOfEggs, const pf::Text& name);
 };
 extern TStoryBook* storyBook;
+
+// --- stand-in: ShowInstructions (replaced when the instructions screen is built) ---
+// Returns 0 when "Don't show again" was ticked, else 1 (stand-in: shows nothing, 1).
+int ShowInstructions();
+
+// --- stand-in: ShowCongratulations (replaced when the congratulation screens are built) ---
+// reason 1 first place, 2 the first season done, 3 the career done (stand-in: nothing).
+int ShowCongratulations(int reason);
 
 // --- stand-in: TCredits (replaced when the credits are built) ---
 class TCredits {

@@ -280,7 +280,7 @@ TEST_F(PlayOverlaysTest, LeavingThePause) {
   menuButton->clicked = 0;
 }
 
-TEST_F(PlayOverlaysTest, TheSkipKeyPaysTheDaysGoal) {
+TEST_F(PlayOverlaysTest, TheSkipKeyPaysOnlyThePointsStillMissing) {
   NEED_ASSETS();
   careerProgress->row = 1;
   careerProgress->day = 5;
@@ -290,20 +290,32 @@ TEST_F(PlayOverlaysTest, TheSkipKeyPaysTheDaysGoal) {
   TCel* const before = record;
   if (!record) record = &standIn;
   const int g = record->primaryPoints;
-  for (int mode : {0, 1, 2}) {
-    SCOPED_TRACE(testing::Message() << "mode " << mode);
-    levelTimer->Start(100);
-    score->levelScore = 300;
-    score->money = 1000;
-    score->total = 5000;
-    Begin();
-    At(3).tap(kQ);
-    At(6).tap(kP);
-    PauseGame(mode);
-    EXPECT_EQ(levelTimer->seconds, 0);
-    EXPECT_EQ(score->levelScore, g);
-    EXPECT_EQ(score->money, 1000 + g - 300);
-    EXPECT_EQ(score->total, 5000 + g);
+  struct Case {
+    const char* name;
+    int levelScore;
+    int paid;   // into the level score, the money and the total
+  };
+  const Case cases[] = {
+      {"below the goal", 300, g - 300},
+      {"at the goal", g, 0},
+      {"past the goal: nothing is taken away", g + 700, 0},
+  };
+  for (const Case& c : cases) {
+    for (int mode : {0, 1, 2}) {
+      SCOPED_TRACE(testing::Message() << c.name << ", mode " << mode);
+      levelTimer->Start(100);
+      score->levelScore = c.levelScore;
+      score->money = 1000;
+      score->total = 5000;
+      Begin();
+      At(3).tap(kQ);
+      At(6).tap(kP);
+      PauseGame(mode);
+      EXPECT_EQ(levelTimer->seconds, 0);
+      EXPECT_EQ(score->levelScore, c.levelScore + c.paid);
+      EXPECT_EQ(score->money, 1000 + c.paid);
+      EXPECT_EQ(score->total, 5000 + c.paid);
+    }
   }
   record = before;
 }
@@ -329,6 +341,9 @@ TEST_F(PlayOverlaysTest, PauseMenuItemsAndAnswers) {
       {"no shop in a career pause", 1, 400, 245, kNone},
       {"resume, classic", 0, 400, 210, 0},
       {"resume, lost day", 2, 400, 210, 0},
+      {"quit, lost day without a shop", 3, 400, 285, 1},
+      {"no shop after a lost day without one", 3, 400, 245, kNone},
+      {"resume, lost day without a shop", 3, 400, 210, 0},
       {"quit: left edge is outside", 1, 400 - quitHalf, 285, kNone},
       {"quit: one pixel in", 1, 400 - quitHalf + 1, 285, 1},
       {"quit: right edge is outside", 1, 400 + quitHalf, 285, kNone},
