@@ -1,7 +1,8 @@
 #include "game/basket_counter.h"
 
+#include "game/career_progress.h"
 #include "game/hen_house_sounds.h"
-#include "game/standins.h"   // careerProgress
+
 
 TBasketCounter* basketCounter = nullptr;
 

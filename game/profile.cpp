@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/line_scrambler.h"
-#include "game/roles.h"
+#include "game/standings.h"
 #include "platform/files.h"
 #include "platform/timebase.h"
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "cell_strip.h"
-#include "game/roles.h"
-#include "gamesupport/headless_game.h"
+#include "app/roles.h"
 #include "platform/frame.h"
 #include "platform/headless.h"
 #include "platform/maths.h"
+#include "support/cell_strip.h"
+#include "support/headless_game.h"
 
 namespace {
 
