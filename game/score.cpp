@@ -153,13 +153,6 @@ void TScore::Pulse() {
   }
 }
 
-void TScore::SkipToGoal(int goalPoints) {
-  const int missing = goalPoints > levelScore ? goalPoints - levelScore : 0;
-  money += missing;
-  total += missing;
-  levelScore += missing;
-}
-
 void TScore::SetGoal(int points) {
   if (!goalImageLoaded_) {
     loadedGoalImage_ = pf::load_image(u"gfx/inne/goal.png", pf::IMG_AUTO);

@@ -23,10 +23,6 @@ class TScore {
   virtual void LoadDigits();
   virtual void Pulse();
   virtual void SetGoal(int points);
-  // The level skipped as if its goal had been caught: the points still missing go into
-  // the level score, the total and the money. A level score already past the goal stays,
-  // and nothing is ever taken away.
-  virtual void SkipToGoal(int goalPoints);
   virtual void ClearGoal();
   virtual void DrawMoney();
   // which 1: the total; any other value: the level score.

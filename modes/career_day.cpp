@@ -110,12 +110,6 @@ void PlayFrame() {
   pointsPopup->Update();
 }
 
-// The tutorial's Space: the rest of the day counts as caught.
-void SkipTutorialDay() {
-  levelTimer->Start(0);
-  score->SkipToGoal(CareerDayGoalPoints());
-}
-
 // A lost attempt: game-over, the high-score entry, the penalties, and the player's choice.
 // Returns the failure menu's answer.
 int LoseAttempt() {
@@ -144,9 +138,8 @@ int DayLengthSeconds(int day) {
 }
 
 int CareerDayGoalPoints() {
-  const int row = careerProgress->row, day = careerProgress->day;
-  if (row < 0 || row >= 3 || day < 0 || day >= kDays || levelGoals->goals[row][day] == nullptr) return 0;
-  return levelGoals->goals[row][day]->primaryPoints;
+  const TCel* goal = levelGoals->CurrentGoal();
+  return goal ? goal->primaryPoints : 0;
 }
 
 int EnterCareerHighScore() {
@@ -200,7 +193,7 @@ int PlayCareerDay(int mode, int time, int startScore) {
 
     while (levelTimer->IsOver() == 0 && quit == 0 && lives->IsDead() == 0) {
       // Space is read every frame, so a press on a competition day is dropped.
-      if (pf::key_hit(kKeySpace) > 0 && TutorialDay()) SkipTutorialDay();
+      if (pf::key_hit(kKeySpace) > 0 && TutorialDay()) SkipToDayGoal();
       PlayFrame();
       if (pf::key_hit(kKeyP) > 0) {
         PauseGame(2);

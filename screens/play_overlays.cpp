@@ -148,17 +148,6 @@ void DrawStatisticsScene(int mode) {
   lives->Draw();
 }
 
-// The pause screen's skip key: the clock stops at 0 and the points still missing to the
-// current career day's primary goal are paid in as if caught.
-void SkipLevel() {
-  levelTimer->Start(0);
-  int g = 0;
-  const int row = careerProgress->row, day = careerProgress->day;
-  if (row >= 0 && row < 3 && day >= 0 && day < 42 && levelGoals->goals[row][day])
-    g = levelGoals->goals[row][day]->primaryPoints;
-  score->SkipToGoal(g);
-}
-
 // A picture fading in over the end scene with its jingle, until any key or click.
 void ShowEndPicture(int mode, const pf::ImageRef& picture, double x, double y) {
   float alpha = 0;
@@ -206,7 +195,7 @@ void PauseGame(int) {
     pf::set_alpha(1);
     DrawShadowText(u"Paused! Press P or click mouse to resume.", 400, 300, font16, ALIGN_CENTRE, 255, 255, 255);
     cursor->Draw(1, 1);
-    if (pf::key_hit(81)) SkipLevel();
+    if (pf::key_hit(81)) SkipToDayGoal();
     FlipFrame();
     const bool p = pf::key_hit(80) != 0;
     const bool clicked = pf::mouse_hit(1) != 0;

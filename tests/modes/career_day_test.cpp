@@ -79,12 +79,6 @@ class CareerDayTest : public testing::Test {
     pf::headless::on_flip([this](int frame) { player.OnFlip(frame); });
     soundVol = 0.5f;
     musicVol = 0.5f;
-    for (TDaneLevelu*& d : dayLengths) {
-      if (d) continue;
-      d = new TDaneLevelu();
-      d->seconds = 200;
-      madeDays.push_back(&d);
-    }
     score->ResetAll();
     lives->SetLives(2);
     menuButton->clicked = 0;
@@ -94,32 +88,16 @@ class CareerDayTest : public testing::Test {
   }
   ~CareerDayTest() override {
     pf::headless::on_flip(nullptr);
-    for (TCel* goal : madeGoals) delete goal;
-    for (TCel** slot : goalSlots) *slot = nullptr;
-    for (TDaneLevelu** d : madeDays) {
-      delete *d;
-      *d = nullptr;
-    }
   }
 
-  // The day of a row, with its goal: the built-in one, or `fallback` where none is built in.
-  int StartOn(int day, int row, int fallback = 1500) {
+  // The day of a row; returns its goal.
+  static int StartOn(int day, int row) {
     careerProgress->StartDay(day, row);
-    TCel*& slot = levelGoals->goals[row][day];
-    if (!slot) {
-      slot = new TCel();
-      slot->primaryPoints = fallback;
-      madeGoals.push_back(slot);
-      goalSlots.push_back(&slot);
-    }
-    return slot->primaryPoints;
+    return levelGoals->CurrentGoal()->primaryPoints;
   }
 
   test::HeadlessGame game;
   DayPlayer player;
-  std::vector<TCel*> madeGoals;
-  std::vector<TCel**> goalSlots;
-  std::vector<TDaneLevelu**> madeDays;
 };
 
 #define NEED_ASSETS() \
@@ -220,7 +198,7 @@ TEST_F(CareerDayTest, APassedDayEndsWithNothingSet) {
   EXPECT_EQ(careerProgress->backToShop, 0);
   EXPECT_EQ(levelTimer->seconds, 0);
   EXPECT_EQ(score->levelScore, goal);
-  EXPECT_EQ(score->total, 4000);
+  EXPECT_EQ(score->total, 4000 + careerProgress->BonusPoints());
   EXPECT_EQ(score->goal, 0) << "the goal display is cleared";
   EXPECT_EQ(player.boards, 0);
   EXPECT_EQ(lives->lives, 2);
@@ -244,7 +222,7 @@ TEST_F(CareerDayTest, SpaceSkipsOnlyTheTutorialAndPaysOnlyWhatIsMissing) {
   constexpr int kSeconds = 8;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const int goal = StartOn(c.day, 1, 500);
+    const int goal = StartOn(c.day, 1);
     const int start = goal + c.fromGoal;
     const int paid = c.fromGoal < 0 ? -c.fromGoal : 0;
     score->total = 200;
@@ -257,7 +235,8 @@ TEST_F(CareerDayTest, SpaceSkipsOnlyTheTutorialAndPaysOnlyWhatIsMissing) {
     PlayCareerDay(c.day <= 1 ? c.day + 1 : 0, kSeconds, start);
     const int frames = pf::headless::frame() - now;
     EXPECT_EQ(score->levelScore, start + paid);
-    EXPECT_EQ(score->total, 200 + paid);
+    // The level summary adds the secondary goal's bonus to the total alone.
+    EXPECT_EQ(score->total, 200 + paid + careerProgress->BonusPoints());
     EXPECT_EQ(score->money, 50 + paid);
     EXPECT_EQ(menuButton->clicked, 0);
     EXPECT_EQ(player.boards, 0);

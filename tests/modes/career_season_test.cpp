@@ -27,13 +27,6 @@ class CareerSeasonTest : public testing::Test {
  protected:
   CareerSeasonTest() : game(test::kStartScreen, test::kNoAssets, Limited()) {
     saved = careerScreens;
-    // The day tables, where they are not built in yet: every day 200 seconds.
-    for (TDaneLevelu*& d : dayLengths) {
-      if (d) continue;
-      d = new TDaneLevelu();
-      d->seconds = 200;
-      madeDays.push_back(&d);
-    }
     careerScreens.ShowChapter = [this](int chapter, int story, int book, const pf::Text& name) {
       std::string what = "chapter " + std::to_string(chapter);
       if (story == 0 && book == 1) what = "book of eggs";
@@ -82,10 +75,6 @@ class CareerSeasonTest : public testing::Test {
   }
   ~CareerSeasonTest() override {
     careerScreens = saved;
-    for (TDaneLevelu** d : madeDays) {
-      delete *d;
-      *d = nullptr;
-    }
   }
 
   // Every screen logs here; the quit request comes with the entry quitAfter.
@@ -130,7 +119,6 @@ class CareerSeasonTest : public testing::Test {
 
   test::HeadlessGame game;
   TCareerScreens saved;
-  std::vector<TDaneLevelu**> madeDays;
   std::vector<std::string> log;
   std::vector<int> mapIndexes;
   std::function<void()> playDay;

@@ -440,3 +440,36 @@ TEST_F(ClassicGameTest, FreeEggsLevelKeysAndEscape) {
 }
 
 }  // namespace
+
+// Q in the pause of classic play pays what is still missing to the current career day's
+// goal, as in the career: a second Q finds nothing missing and takes nothing away.
+TEST_F(ClassicGameTest, SkipKeyInThePausePaysOnlyWhatIsMissing) {
+  careerProgress->row = 2;
+  careerProgress->day = 4;   // hard day 4: 1600 points
+  startMenu->buttons[2]->difficulty = 1;
+  Player(ScriptedPlayer::kIdle);
+  struct Seen {
+    int levelScore = -1, total = -1, money = -1;
+  };
+  Seen before, afterFirst, afterSecond;
+  const int f0 = Now();
+  pf::headless::on_flip([&](int frame) {
+    Seen* s = frame == f0 + 205 ? &before : frame == f0 + 215 ? &afterFirst : frame == f0 + 225 ? &afterSecond : nullptr;
+    if (s) *s = Seen{score->levelScore, score->total, score->money};
+  });
+  script().at(f0 + 200).tap(80);
+  script().at(f0 + 210).tap(81);
+  script().at(f0 + 220).tap(81);
+  script().at(f0 + 230).tap(80);
+  QuitThroughPauseMenuAt(f0 + 400);
+  RunClassic(1);
+  ASSERT_GE(before.levelScore, 0);
+  ASSERT_LT(before.levelScore, 1600);
+  const int missing = 1600 - before.levelScore;
+  EXPECT_EQ(afterFirst.levelScore, 1600);
+  EXPECT_EQ(afterFirst.total, before.total + missing);
+  EXPECT_EQ(afterFirst.money, before.money + missing);
+  EXPECT_EQ(afterSecond.levelScore, afterFirst.levelScore);
+  EXPECT_EQ(afterSecond.total, afterFirst.total);
+  EXPECT_EQ(afterSecond.money, afterFirst.money);
+}
