@@ -119,6 +119,7 @@ TEST_F(HitTheTargetTest, ThrowTakesThreeClicksAndRefusesClicksAroundAFlight) {
     s.landed = target->eggs.empty() ? 0 : target->eggs[0]->landed;
     s.strengthValue = target->strengthSlider.value;
     s.speed = target->eggs.empty() ? 0 : target->eggs[0]->speed;
+    if (frame == 39) pf::headless::save_screenshot(shots + "pause-menu.png");
   });
   Begin();
   At(1).move(428 - kHalf, 284 - kHalf);
@@ -184,6 +185,7 @@ TEST_F(HitTheTargetTest, CareerCountsEachLandingOnceAndSellsEggsAtRisingPrices) 
     seen[frame] = {score->total, score->money, target->gameTotal, target->lastResult};
     trayCount[frame] = target->eggTray.count;
     eggCount[frame] = target->eggs.size();
+    if (frame == 79) pf::headless::save_screenshot(shots + "buy-question.png");
   });
   Begin();
   for (int egg = 0; egg < 5; ++egg) ThrowAt(10 + 10 * egg, 428, 284);
@@ -294,9 +296,14 @@ TEST_F(HitTheTargetTest, SummaryAwardsTheBadgeAboveNinetyAnEgg) {
     target->gameTotal = c.gameTotal;
     target->thrown = c.thrown;
     Begin();
-    At(3).type(u"x");
+    At(12).type(u"x");
+    // The board has faded in: the badge, or the row of badges, shows.
+    const std::string shot = shots + "summary-" + std::to_string(c.gameTotal) + "-of-" + std::to_string(c.thrown) + ".png";
+    onFlip = [&](int frame) {
+      if (frame == 11) pf::headless::save_screenshot(shot);
+    };
     EXPECT_EQ(target->ShowTargetSummary(), 1);
-    EXPECT_EQ(Frames(), 3) << "the summary reads its keys after each flip";
+    EXPECT_EQ(Frames(), 12) << "the summary reads its keys after each flip";
     EXPECT_EQ(target->zezezUruBadges, c.badges);
   }
   // A click ends it too, but not one made before it showed.
