@@ -21,7 +21,6 @@
 #include "screens/instructions.h"
 #include "screens/shop.h"
 #include "screens/start_menu.h"
-#include "screens/start_menu_buttons.h"
 #include "screens/story_book.h"
 #include "screens/village_map.h"
 
@@ -75,7 +74,7 @@ void SetMapDay() {
 int StartNewCareer() {
   standings->Reset();
   villageMap->dayIndex = 0;
-  careerProgress->StartDay(0, startMenu->buttons[2]->difficulty - 1);
+  careerProgress->StartDay(0, CurrentDifficulty() - 1);
   score->ResetAll();
   lives->SetLives(kStartLives);
   for (int& flag : catcher->regularHenFlags) flag = 1;
