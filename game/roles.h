@@ -27,6 +27,8 @@
 #include "game/standins.h"
 #include "game/text_drawing.h"
 #include "game/tiled_background.h"
+#include "minigames/three_cups.h"
+#include "minigames/three_cups_runs.h"
 #include "screens/blinking_eyes.h"
 #include "screens/continue_dialog.h"
 #include "screens/last_player_file.h"

@@ -59,11 +59,6 @@ THitTheTarget* hitTheTarget = nullptr;
 void THitTheTarget::PlayFreeHit() {}
 void THitTheTarget::PlayZivodudGun() {}
 
-// --- stand-in: TThreeCups, RunFreeCups (replaced when the three cups are built) ---
-TThreeCups* threeCups = nullptr;
-void TThreeCups::LoadSounds() {}
-void RunFreeCups() {}
-
 // --- stand-in: TStoryBook (replaced when the story book is built) ---
 TStoryBook* storyBook = nullptr;
 

@@ -125,15 +125,6 @@ class THitTheTarget {
 };
 extern THitTheTarget* hitTheTarget;
 
-// --- stand-in: TThreeCups, RunFreeCups (replaced when the three cups are built) ---
-class TThreeCups {
- public:
-  virtual ~TThreeCups() = default;
-  virtual void LoadSounds();
-};
-extern TThreeCups* threeCups;
-void RunFreeCups();
-
 // --- stand-in: TStoryBook (replaced when the story book is built) ---
 class TStoryBook {
  public:
