@@ -29,9 +29,18 @@ bool FirstVisit(const pf::Text& dir) {
   return walkedFolders.insert({st.st_dev, st.st_ino}).second;
 }
 
-// Writes the PNG beside the file; false when the file gives no picture or the PNG
-// cannot be written. A file that cannot be decoded ends the program inside load_image.
+// Only regular files (or links to them) are opened: opening a FIFO or a device named
+// *.jp2 would block the walk or read something that is no picture.
+bool IsRegularFile(const pf::Text& path) {
+  struct stat st;
+  return stat(pf::text_to_utf8(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Writes the PNG beside the file; false when the file is no regular file, gives no
+// picture or the PNG cannot be written. A file that cannot be decoded ends the program
+// inside load_image.
 bool ConvertFile(const pf::Text& path) {
+  if (!IsRegularFile(path)) return false;
   pf::ImageRef image = pf::load_image(path, pf::IMG_AUTO);
   pf::PixmapRef pixmap = image ? pf::image_pixmap(image) : nullptr;
   if (!pixmap) return false;
@@ -67,6 +76,9 @@ int ConvertFolder(const pf::Text& dir) {
 
 int ConverterMain() {
   pf::start_runtime();
+  // Standard error carries the converter's own messages only, not the loaders' notes on
+  // the files they were asked about and turned down.
+  pf::show_platform_warnings(false);
   pf::start_gui();
   pf::start_gui_driver();
   StartJp2PixmapLoader();

@@ -79,6 +79,38 @@ int DecodeThreads() {
   return std::max(1, opj_get_num_cpus());
 }
 
+// The pixel map's size limit: rows of at most 4 bytes a pixel, aligned to 4, and the whole
+// map within the platform's int sizes.
+bool PixmapFits(uint32_t width, uint32_t height) {
+  const uint64_t pitch = (uint64_t{width} * 4 + 3) & ~uint64_t{3};
+  return pitch <= INT_MAX && height <= INT_MAX && pitch * height <= uint64_t{INT_MAX};
+}
+
+// What the header promises, checked before the decoder takes memory for it: a picture no
+// pixel map could hold, more tiles than a codestream can number (tile indices are 16-bit),
+// or components whose samples (4 bytes each while decoding) would take more than four
+// full-size pixel maps are refused at once. A few damaged header bytes can otherwise ask
+// the decoder for many gigabytes.
+bool HeaderFits(opj_codec_t* codec, const opj_image_t& image) {
+  if (image.x1 <= image.x0 || image.y1 <= image.y0 || image.numcomps == 0 || !image.comps) return false;
+  if (!PixmapFits(image.x1 - image.x0, image.y1 - image.y0)) return false;
+  opj_codestream_info_v2_t* info = opj_get_cstr_info(codec);
+  if (!info) return false;
+  const uint64_t tiles = uint64_t{info->tw} * info->th;
+  opj_destroy_cstr_info(&info);
+  if (tiles == 0 || tiles > 65535) return false;
+  uint64_t sampleBytes = 0;
+  for (uint32_t c = 0; c < image.numcomps; ++c) {
+    const opj_image_comp_t& comp = image.comps[c];
+    if (comp.dx == 0 || comp.dy == 0) return false;
+    const uint64_t w = (uint64_t{image.x1} + comp.dx - 1) / comp.dx - (uint64_t{image.x0} + comp.dx - 1) / comp.dx;
+    const uint64_t h = (uint64_t{image.y1} + comp.dy - 1) / comp.dy - (uint64_t{image.y0} + comp.dy - 1) / comp.dy;
+    sampleBytes += w * h * 4;
+    if (sampleBytes > 4 * uint64_t{INT_MAX}) return false;
+  }
+  return true;
+}
+
 // Decodes the whole image; the input stream is closed before this returns, whatever
 // the outcome. Null when the data cannot be decoded.
 opj_image_t* DecodeImage(const pf::StreamRef& input, int64_t start, OPJ_CODEC_FORMAT format) {
@@ -110,6 +142,7 @@ opj_image_t* DecodeImage(const pf::StreamRef& input, int64_t start, OPJ_CODEC_FO
     const int threads = DecodeThreads();
     if (ok && threads > 1) opj_codec_set_threads(codec, threads);
     ok = ok && opj_read_header(stream, codec, &image);
+    ok = ok && HeaderFits(codec, *image);
     ok = ok && opj_decode(codec, stream, image);
     ok = ok && opj_end_decompress(codec, stream);
   }
@@ -192,10 +225,7 @@ pf::PixmapRef BuildPixmap(const opj_image_t& image) {
   if (image.x1 <= image.x0 || image.y1 <= image.y0 || image.numcomps == 0 || !image.comps) DecodeFailed();
   const uint32_t width = image.x1 - image.x0;
   const uint32_t height = image.y1 - image.y0;
-  // The largest row is 4 bytes a pixel plus alignment; the whole map must fit the
-  // platform's int sizes.
-  const uint64_t pitch = (uint64_t{width} * 4 + 3) & ~uint64_t{3};
-  if (pitch > INT_MAX || height > INT_MAX || pitch * height > uint64_t{INT_MAX}) DecodeFailed();
+  if (!PixmapFits(width, height)) DecodeFailed();
   const uint32_t n = image.numcomps;
   for (uint32_t c = 0; c < n; ++c) {
     if (!CompUsable(image.comps[c])) DecodeFailed();

@@ -1,7 +1,7 @@
 #include "game/basket_counter.h"
 
+#include "game/career_progress.h"
 #include "game/hen_house_sounds.h"
-#include "game/standins.h"   // careerProgress
 
 TBasketCounter* basketCounter = nullptr;
 
@@ -12,9 +12,6 @@ constexpr int kStoneSound = 0;
 constexpr int kGoodEggSound = 1;
 constexpr int kRottenEggSound = 2;
 constexpr int kBonusSound = 3;
-
-// Speed steps come a minute apart.
-constexpr int kSpeedStepMillis = 60000;
 
 }  // namespace
 

@@ -3,7 +3,12 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
-#include "game/roles.h"
+
+#include "common/options_file.h"
+#include "game/egg.h"
+#include "game/egg_spawner.h"
+#include "game/gutters.h"
+#include "game/level_timer.h"
 #include "platform/data.h"
 #include "platform/files.h"
 #include "platform/input.h"

@@ -1,11 +1,11 @@
 #include "game/classic_levels.h"
 
+#include "common/options_file.h"
+#include "common/title_music.h"
 #include "game/egg_spawner.h"
-#include "game/game_main.h"
 #include "game/score.h"
 #include "platform/data.h"
 #include "platform/maths.h"
-#include "screens/options_file.h"
 
 TClassicLevels* classicLevels = nullptr;
 

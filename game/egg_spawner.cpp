@@ -1,10 +1,10 @@
 #include "game/egg_spawner.h"
 
+#include "game/career_progress.h"
 #include "game/catcher.h"
 #include "game/classic_levels.h"
 #include "game/gutters.h"
 #include "game/level_timer.h"
-#include "game/standins.h"   // careerProgress
 #include "platform/maths.h"
 #include "platform/timebase.h"
 

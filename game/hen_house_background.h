@@ -1,6 +1,6 @@
 // The henhouse interior behind every play frame and every overlay over the play.
 #pragma once
-#include "game/tiled_background.h"
+#include "common/tiled_background.h"
 
 class THenHouseBackground {
  public:

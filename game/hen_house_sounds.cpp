@@ -1,6 +1,6 @@
 #include "game/hen_house_sounds.h"
 
-#include "screens/options_file.h"
+#include "common/options_file.h"
 
 THenHouseSounds* henHouseSounds = nullptr;
 

@@ -1,9 +1,8 @@
 // The six shared top-ten tables (classic and career at three difficulties), the gun
-// game's best, their file data/hiscores.dat, and the high-score screen.
+// game's best and their file data/hiscores.dat. The screen that shows them is
+// screens/high_score_screen.h.
 #pragma once
 #include <memory>
-#include "game/tiled_background.h"
-#include "platform/draw.h"
 #include "platform/list.h"
 #include "platform/text.h"
 
@@ -25,17 +24,11 @@ class THighScores {
   THighScores();
   virtual ~THighScores();
 
-  virtual void LoadBackground();
   // Appends the file's entries to the tables as read; 0 when the file cannot be read.
   virtual int LoadHighScores(const pf::Text& path);
   // Sorts the tables and writes the first ten of each and the gun best. The old file
   // stays whole until the new one replaces it; a failure is reported on standard error.
   virtual void SaveHighScores(const pf::Text& path);
-  virtual void SlideIn();
-  virtual void ShowHighScores();
-  virtual int UpdateButtons();   // -1 previous clicked, 1 next, 0 neither
-  virtual void DrawButtons(const pf::ImageRef& prev, const pf::ImageRef& next);
-  virtual void DrawScoreTable(int kind, int difficulty);
   // Place 1 to 10 of the new entry (behind equal scores), or -1. The entry stays in the
   // table either way; only the first ten are shown and saved.
   virtual int InsertScore(const pf::Text& name, int score, int mode, int difficulty);
@@ -45,24 +38,8 @@ class THighScores {
 
   ScoreTable klasyczny1, klasyczny2, klasyczny3;
   ScoreTable kariera1, kariera2, kariera3;
-  float revealStep = 0;
-  int lastRevealTime = 0;
-  int shownKind = 0;
-  int shownDifficulty = 0;
-  float titleAlpha = 0;
-  int fadeDirection = 0;
   int mgBestScore = 0;
   pf::Text mgBestName = u"null";
-  int prevHover = 0;
-  int nextHover = 0;
-  TiledBackground board;
-  // The screen's arrow pictures, loaded at its first visit and kept.
-  pf::ImageRef prevImage;
-  pf::ImageRef nextImage;
 };
-
-// The table after (forward 1) or before (forward 0) a kind and difficulty, in the order
-// classic easy, medium, hard, career easy, medium, hard, and round again.
-void StepScoreTable(int& kind, int& difficulty, int forward);
 
 extern THighScores* highScores;

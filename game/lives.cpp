@@ -1,6 +1,7 @@
 #include "game/lives.h"
 
-#include "game/standins.h"   // careerProgress
+#include "game/career_progress.h"
+
 
 TLives* lives = nullptr;
 

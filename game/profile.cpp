@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/line_scrambler.h"
-#include "game/roles.h"
+#include "game/standings.h"
 #include "platform/files.h"
 #include "platform/timebase.h"
 
@@ -20,7 +20,6 @@ const pf::Text kEq = u"=";
 const pf::Text kNameKey = u"nazwaGracza";
 const pf::Text kItemKey = u"zawartoscKurnika";
 const pf::Text kStandingsKey = u"klasyfikacja";
-constexpr int kStandingsRows = 22;
 constexpr int kShopItems = 16;
 
 // The numeric lines of a player file, in the order they are written (after the name,
@@ -263,6 +262,8 @@ int TPlayerProfile::LoadProfile(const pf::Text& name) {
     }
   }
   pf::close_file(in);
+  // The file keeps the rows but not which one is the player's: find it again.
+  standings->RestorePlayerRow(nazwaGracza);
   ValidateLoadedValues();
   playerLoaded = 1;
   return 1;

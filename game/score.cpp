@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
+#include "common/fonts.h"
+#include "common/text_drawing.h"
 #include "game/egg_kinds.h"
-#include "game/game_main.h"
 #include "game/level_timer.h"
-#include "game/text_drawing.h"
 #include "platform/font.h"
 
 TScore* score = nullptr;

@@ -1,11 +1,11 @@
 #include "minigames/three_cups.h"
 
 #include <algorithm>
+#include "common/options_file.h"
 #include "game/score.h"
 #include "platform/data.h"
 #include "platform/input.h"
 #include "platform/maths.h"
-#include "screens/options_file.h"
 
 TThreeCups* threeCups = nullptr;
 

@@ -1,11 +1,11 @@
 #include "minigames/three_cups_runs.h"
 
 #include <algorithm>
-#include "game/game_main.h"
-#include "game/menu_button.h"
+#include "common/fonts.h"
+#include "common/menu_button.h"
+#include "common/text_drawing.h"
+#include "game/career_progress.h"
 #include "game/score.h"
-#include "game/standins.h"
-#include "game/text_drawing.h"
 #include "minigames/three_cups.h"
 #include "platform/frame.h"
 #include "platform/input.h"

@@ -27,6 +27,11 @@ void start_gui();
 void start_gui_driver();
 void start_pixmaps();
 
+// The platform's one-line warnings on standard error ("cannot load image ...", a picture
+// that could not be decoded, no sound device ...), on by default. A program whose standard
+// error must carry only its own messages turns them off.
+void show_platform_warnings(bool shown);
+
 // A file stored inside the program: afterwards "incbin::" + name opens it read-only.
 void register_embedded_file(const Text& name, const unsigned char* data, unsigned int size);
 

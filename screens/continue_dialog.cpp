@@ -1,7 +1,7 @@
 #include "screens/continue_dialog.h"
 
-#include "game/game_main.h"
-#include "game/text_drawing.h"
+#include "common/fonts.h"
+#include "common/text_drawing.h"
 #include "platform/font.h"
 #include "platform/input.h"
 #include "screens/players_panel.h"

@@ -1,10 +1,13 @@
 #include "screens/loading_screen.h"
 
-#include "game/roles.h"
+#include "common/fonts.h"
+#include "common/options_file.h"
+#include "common/text_drawing.h"
 #include "platform/audio.h"
 #include "platform/font.h"
 #include "platform/frame.h"
 #include "platform/maths.h"
+#include "screens/logo_intro.h"
 
 TLoadingScreen* loadingScreen = nullptr;
 

@@ -1,8 +1,12 @@
 #include "screens/players_panel.h"
 
-#include "game/roles.h"
+#include "common/fonts.h"
+#include "common/text_drawing.h"
+#include "game/profile.h"
+#include "game/session_flags.h"
 #include "platform/input.h"
 #include "platform/maths.h"
+#include "screens/start_menu.h"
 
 TPlayersPanel* playersPanel = nullptr;
 

@@ -1,7 +1,7 @@
 #include "screens/relaxed_menu.h"
 
-#include "game/game_main.h"
-#include "game/text_drawing.h"
+#include "common/fonts.h"
+#include "common/text_drawing.h"
 #include "platform/input.h"
 
 namespace {

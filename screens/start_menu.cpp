@@ -1,7 +1,7 @@
 #include "screens/start_menu.h"
 
-#include "game/cloud_layer.h"
-#include "game/cursor.h"
+#include "common/cloud_layer.h"
+#include "common/cursor.h"
 #include "platform/input.h"
 
 pf::ImageRef startButtonImage;
@@ -11,7 +11,6 @@ pf::ImageRef relaxedImage;
 pf::ImageRef optionsImage;
 pf::ImageRef highScoresImage;
 pf::ImageRef exitImage;
-pf::ImageRef skyImage;
 pf::ImageRef startFrameImage;
 pf::ImageRef easyImage;
 pf::ImageRef mediumImage;

@@ -3,9 +3,9 @@
 // control. The mode and difficulty selectors are the game's only record of the chosen
 // mode and difficulty: buttons[1]->mode and buttons[2]->difficulty.
 #pragma once
-#include "game/tiled_background.h"
+#include "common/tiled_background.h"
 #include "platform/draw.h"
-#include "screens/przycisk.h"
+#include "screens/start_menu_buttons.h"
 
 extern pf::ImageRef startButtonImage;
 extern pf::ImageRef careerImage;
@@ -14,7 +14,6 @@ extern pf::ImageRef relaxedImage;
 extern pf::ImageRef optionsImage;
 extern pf::ImageRef highScoresImage;
 extern pf::ImageRef exitImage;
-extern pf::ImageRef skyImage;          // 512 x 512, drawn stretched to the whole screen
 extern pf::ImageRef startFrameImage;   // the board behind the buttons
 extern pf::ImageRef easyImage;
 extern pf::ImageRef mediumImage;

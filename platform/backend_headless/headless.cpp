@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -34,6 +35,10 @@ struct State : internal::ClockSource {
   int frames = 0;
   Script script;
   std::map<int, size_t> applied;   // events of each frame already applied
+  // Every frame before this one was fully applied by an earlier query; only the frames
+  // from here to the current one can still hold events, so a long script costs nothing
+  // for the frames it has already played.
+  int pump_from = INT_MIN;
   std::vector<Anchor> anchors;
   size_t next_anchor = 0;
   std::vector<std::function<void(int)>> flip_fns;
@@ -208,13 +213,18 @@ class HeadlessBackend : public internal::Backend {
 
   void pump(internal::InputState& in) override {
     if (!g) return;
-    for (auto it = g->script.frames.begin(); it != g->script.frames.end() && it->first <= g->frames; ++it) {
+    auto& frames = g->script.frames;
+    for (auto it = frames.lower_bound(g->pump_from); it != frames.end() && it->first <= g->frames; ++it) {
       size_t& done = g->applied[it->first];
       while (done < it->second.events.size()) {
         FrameEvents::Event e = it->second.events[done++];
         apply(e, it->first, in);
       }
     }
+    // The current frame may still gain events (a test adds them, an anchor fires); the
+    // ones before it are done for good.
+    g->pump_from = g->frames;
+    g->applied.erase(g->applied.begin(), g->applied.lower_bound(g->frames));
   }
 
   void warp_mouse(int, int) override {}

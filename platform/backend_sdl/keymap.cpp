@@ -195,7 +195,11 @@ bool EventTranslator::apply(const SDL_Event& e, InputState& in, int window_w, in
       return true;
     }
     case SDL_TEXTINPUT:
-      for (char16_t c : text_from_utf8(e.text.text)) in.type_char(c);
+      // Typed characters are 16-bit codes: one beyond that range (its surrogate pair)
+      // is not typed at all.
+      for (char16_t c : text_from_utf8(e.text.text)) {
+        if (c < 0xD800 || c > 0xDFFF) in.type_char(c);
+      }
       return true;
     case SDL_MOUSEMOTION:
       pointer(e.motion.x, e.motion.y);

@@ -88,9 +88,14 @@ class SdlBackend : public Backend {
       warn_once("sdl-window", std::string("cannot open a window: ") + SDL_GetError());
       return false;
     }
+    // ZELVORA_RENDERER=software or =accelerated overrides the choice.
     const char* forced = std::getenv("ZELVORA_RENDERER");
     bool software_only = forced && std::strcmp(forced, "software") == 0;
+    bool accelerated_only = forced && std::strcmp(forced, "accelerated") == 0;
     if (!software_only) make_renderer(SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    // A GL driver that rasterises on the CPU costs about twice what SDL's own software
+    // renderer does for the same frame.
+    if (canvas_ && !accelerated_only && rasterises_on_cpu(renderer_)) close_renderer();
     if (!canvas_) make_renderer(SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (!canvas_) {
       warn_once("sdl-renderer", std::string("cannot draw into the window: ") + SDL_GetError());
@@ -117,11 +122,8 @@ class SdlBackend : public Backend {
   }
 
   void close() override {
-    if (canvas_) SDL_DestroyTexture(canvas_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    close_renderer();
     if (window_) SDL_DestroyWindow(window_);
-    canvas_ = nullptr;
-    renderer_ = nullptr;
     window_ = nullptr;
     vsync_ = false;
   }
@@ -203,6 +205,38 @@ class SdlBackend : public Backend {
     int w = static_cast<int>(std::ceil(offset + c * scale));
     while (std::floor((w - offset) / scale) < c) ++w;
     return w;
+  }
+
+  // True for a GL renderer whose driver draws on the CPU (Mesa's llvmpipe, softpipe and
+  // swrast): SDL counts it as accelerated, only the driver's own name tells.
+  static bool rasterises_on_cpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0) {
+      return false;
+    }
+    // The renderer's context is current after SDL_CreateRenderer.
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const char* name = get_string ? reinterpret_cast<const char*>(get_string(kGlRenderer)) : nullptr;
+    if (!name) return false;
+    static const char* const kCpuRasterisers[] = {
+        "llvmpipe",              // Mesa's LLVM rasteriser
+        "softpipe",              // Mesa's reference rasteriser
+        "swrast",                // Mesa's classic software path
+        "Software Rasterizer",   // how older Mesa names the same
+    };
+    for (const char* r : kCpuRasterisers) {
+      if (std::strstr(name, r)) return true;
+    }
+    return false;
+  }
+
+  void close_renderer() {
+    if (canvas_) SDL_DestroyTexture(canvas_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    canvas_ = nullptr;
+    renderer_ = nullptr;
   }
 
   void make_renderer(Uint32 flags) {

@@ -69,6 +69,10 @@ void skip_input_data(j_decompress_ptr cinfo, long count) {
 void decode_jpeg(JpegRead* st) {
   j_decompress_ptr cinfo = &st->cinfo;
   jpeg_read_header(cinfo, TRUE);
+  if (cinfo->image_width > JDIMENSION(core::kMaxPictureSide) || cinfo->image_height > JDIMENSION(core::kMaxPictureSide)) {
+    std::snprintf(st->message, sizeof st->message, "image too large");
+    std::longjmp(st->jump, 1);
+  }
   const bool grey = cinfo->jpeg_color_space == JCS_GRAYSCALE;
   cinfo->out_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
   jpeg_start_decompress(cinfo);

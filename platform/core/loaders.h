@@ -5,6 +5,10 @@
 
 namespace pf::core {
 
+// The largest picture side the game can use as a texture. A header that asks for more is
+// refused before any pixel memory is taken, so a damaged or hostile file costs nothing.
+constexpr int kMaxPictureSide = 16384;
+
 std::shared_ptr<PixmapLoader> make_png_loader();
 std::shared_ptr<PixmapLoader> make_jpeg_loader();
 

@@ -43,6 +43,9 @@ void read_data(png_structp png, png_bytep data, size_t length) {
 void decode_png(png_structp png, png_infop info, PngRead* st) {
   png_set_sig_bytes(png, 8);
   png_read_info(png, info);
+  if (png_get_image_width(png, info) > png_uint_32(core::kMaxPictureSide) ||
+      png_get_image_height(png, info) > png_uint_32(core::kMaxPictureSide))
+    png_error(png, "image too large");
   const int type = png_get_color_type(png, info);
   const bool trns = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
   png_set_expand(png);   // palette -> RGB, small greys -> 8 bits, tRNS -> alpha

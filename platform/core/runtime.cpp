@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -84,9 +85,16 @@ int run_program(void (*body)()) {
   }
 }
 
+namespace {
+std::atomic<bool> platformWarningsShown{true};
+}  // namespace
+
+void show_platform_warnings(bool shown) { platformWarningsShown.store(shown); }
+
 namespace internal {
 
 void warn_once(const std::string& key, const std::string& message) {
+  if (!platformWarningsShown.load()) return;
   static std::mutex mutex;
   static std::set<std::string> seen;
   std::lock_guard<std::mutex> lock(mutex);

@@ -46,33 +46,49 @@ std::string text_to_latin1(const Text& text) {
   return out;
 }
 
+// Bytes that are not well-formed UTF-8 become the lone surrogates U+DC80..U+DCFF, one per
+// byte, and text_to_utf8 turns them back into those bytes: a file name that is not valid
+// UTF-8 survives the trip through text and still names its file. Characters beyond the
+// 16-bit range travel as surrogate pairs.
 Text text_from_utf8(const std::string& utf8) {
   Text out;
   out.reserve(utf8.size());
   size_t i = 0;
   const size_t n = utf8.size();
   while (i < n) {
-    unsigned char c = utf8[i];
-    uint32_t cp;
-    int extra;
-    if (c < 0x80) { cp = c; extra = 0; }
-    else if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; extra = 1; }
-    else if ((c & 0xF0) == 0xE0) { cp = c & 0x0F; extra = 2; }
-    else if ((c & 0xF8) == 0xF0) { cp = c & 0x07; extra = 3; }
-    else { out.push_back(0xFFFD); ++i; continue; }   // stray continuation or bad lead byte
+    const unsigned char c = utf8[i];
+    if (c < 0x80) {
+      out.push_back(c);
+      ++i;
+      continue;
+    }
+    uint32_t cp = 0;
+    size_t extra = 0;
+    uint32_t lowest = 0;   // the smallest value of that length: anything below is overlong
+    if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; extra = 1; lowest = 0x80; }
+    else if ((c & 0xF0) == 0xE0) { cp = c & 0x0F; extra = 2; lowest = 0x800; }
+    else if ((c & 0xF8) == 0xF0) { cp = c & 0x07; extra = 3; lowest = 0x10000; }
     size_t j = 1;
-    for (; j <= size_t(extra) && i + j < n; ++j) {
-      unsigned char cc = utf8[i + j];
+    for (; extra != 0 && j <= extra && i + j < n; ++j) {
+      const unsigned char cc = utf8[i + j];
       if ((cc & 0xC0) != 0x80) break;
       cp = (cp << 6) | (cc & 0x3F);
     }
-    if (j != size_t(extra) + 1) {   // truncated sequence
-      out.push_back(0xFFFD);
-      i += j;
+    const bool wellFormed = extra != 0 && j == extra + 1 && cp >= lowest && cp <= 0x10FFFF &&
+                            !(cp >= 0xD800 && cp <= 0xDFFF);
+    if (!wellFormed) {
+      out.push_back(static_cast<char16_t>(0xDC00 + c));   // this byte alone; go on after it
+      ++i;
       continue;
     }
     i += j;
-    if (cp <= 0xFFFF) out.push_back(static_cast<char16_t>(cp));
+    if (cp <= 0xFFFF) {
+      out.push_back(static_cast<char16_t>(cp));
+    } else {
+      cp -= 0x10000;
+      out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+      out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+    }
   }
   return out;
 }
@@ -80,8 +96,19 @@ Text text_from_utf8(const std::string& utf8) {
 std::string text_to_utf8(const Text& text) {
   std::string out;
   out.reserve(text.size());
-  for (char16_t c : text) {
-    if (c < 0x80) {
+  const size_t n = text.size();
+  for (size_t i = 0; i < n; ++i) {
+    uint32_t c = text[i];
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < n && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+      ++i;
+      out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+      out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c >= 0xDC80 && c <= 0xDCFF) {
+      out.push_back(static_cast<char>(c - 0xDC00));   // a byte that was not UTF-8
+    } else if (c < 0x80) {
       out.push_back(static_cast<char>(c));
     } else if (c < 0x800) {
       out.push_back(static_cast<char>(0xC0 | (c >> 6)));

@@ -2,8 +2,15 @@
 // its labels (printed with GFXCONVERT_LOG=1), and how it ends.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <map>
+#include <thread>
 
 #include "convert/jp2_fixture.h"
 
@@ -151,12 +158,19 @@ TEST(Converter, EndsWithARuntimeErrorKeepingWhatItWrote) {
     const char* undecodable;                         // "" for none
     bool makeGfx;
     const char* message;
+    std::vector<uint8_t> bytes;   // the undecodable file's contents
   };
+  const std::vector<uint8_t> notJp2 = {'n', 'o', 't', ' ', 'j', 'p', '2'};
+  // PNG data damaged after its signature: the PNG loader turns it down before the
+  // JPEG-2000 loader raises the converter's own error, which must stand alone.
+  const std::vector<uint8_t> damagedPng = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13,
+                                           'I', 'H', 'D', 'R', 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
   const Case cases[] = {
-      {"no gfx folder", {}, "", false, "failed to read current directory\n"},
+      {"no gfx folder", {}, "", false, "failed to read current directory\n", {}},
       {"undecodable file", {{"a.jp2", 1}, {"m/b.jp2", 2}, {"z.jp2", 3}}, "m/bad.jp2", true,
-       "jas_image_decode failed\n"},
-      {"empty file", {{"a.jp2", 4}}, "empty.jp2", true, "jas_image_decode failed\n"},
+       "jas_image_decode failed\n", notJp2},
+      {"empty file", {{"a.jp2", 4}}, "empty.jp2", true, "jas_image_decode failed\n", {}},
+      {"damaged PNG data", {{"a.jp2", 5}}, "bad.jp2", true, "jas_image_decode failed\n", damagedPng},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -166,9 +180,7 @@ TEST(Converter, EndsWithARuntimeErrorKeepingWhatItWrote) {
     for (const auto& [path, seed] : k.good) WriteRgb(gfx / path, seed);
     if (*k.undecodable) {
       fs::create_directories((gfx / k.undecodable).parent_path());
-      std::vector<uint8_t> bytes;
-      if (std::string(k.name) != "empty file") bytes = {'n', 'o', 't', ' ', 'j', 'p', '2'};
-      fixture::WriteBytes(gfx / k.undecodable, bytes);
+      fixture::WriteBytes(gfx / k.undecodable, k.bytes);
     }
     const fixture::RunResult r = fixture::RunConverter(dir.path());
     EXPECT_EQ(r.exitCode, 255);
@@ -188,6 +200,67 @@ TEST(Converter, EndsWithARuntimeErrorKeepingWhatItWrote) {
       EXPECT_EQ(out.find(k.undecodable), std::string::npos);
     }
   }
+}
+
+// A real codestream whose size marker was changed to ask for 1.6e9 x 17 pixels on one tile
+// row: refused from its header, quickly and within a small address space, instead of
+// letting the decoder take memory until the system stops it.
+TEST(Converter, AHeaderAskingForMoreThanAnyPixelMapIsRefusedAtOnce) {
+  Picture p = Rgb(7);
+  p.container = Container::J2K;
+  std::vector<uint8_t> bytes = fixture::EncodeJp2(p);
+  ASSERT_GE(bytes.size(), 40u);
+  ASSERT_EQ(bytes[2], 0xFF);
+  ASSERT_EQ(bytes[3], 0x51);   // SIZ follows SOC
+  auto put32 = [&](size_t at, uint32_t v) {
+    for (int k = 0; k < 4; ++k) bytes[at + size_t(k)] = uint8_t(v >> (24 - 8 * k));
+  };
+  put32(8, 1600000000u);    // Xsiz
+  put32(12, 17u);           // Ysiz
+  put32(24, 1600000000u);   // XTsiz: one tile across, so the tile count stays small
+  fixture::TempDir dir;
+  fs::create_directories(dir.path() / "gfx");
+  fixture::WriteBytes(dir.path() / "gfx" / "huge.jp2", bytes);
+  const auto started = std::chrono::steady_clock::now();
+  const fixture::RunResult r = fixture::RunConverter(dir.path(), false, 1024 * 1024);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  EXPECT_EQ(r.exitCode, 255);
+  EXPECT_EQ(r.err, "jas_image_decode failed\n");
+  EXPECT_LT(seconds, 5.0);
+  EXPECT_FALSE(fs::exists(dir.path() / "gfx" / "huge.png"));
+}
+
+// Only regular files are opened: a FIFO named like a picture is reported failed and the
+// walk goes on (opening it would wait for a writer for ever). A name that is not UTF-8
+// is converted under its own bytes.
+TEST(Converter, OddFilesAreReportedAndOddNamesKeepTheirBytes) {
+  fixture::TempDir dir;
+  const fs::path gfx = dir.path() / "gfx";
+  fs::create_directories(gfx);
+  ASSERT_EQ(mkfifo((gfx / "pipe.jp2").c_str(), 0600), 0);
+  const std::string odd = "caf\xE9 \xFF.jp2";
+  WriteRgb(gfx / odd, 9);
+  // Should the converter open the FIFO anyway, a writer that comes and goes lets it see
+  // the end of the data instead of hanging the test.
+  std::atomic<bool> finished{false};
+  std::thread unblock([&] {
+    for (int i = 0; i < 50 && !finished; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (finished) return;
+    const int fd = open((gfx / "pipe.jp2").c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) close(fd);
+  });
+  const auto started = std::chrono::steady_clock::now();
+  const fixture::RunResult r = fixture::RunConverter(dir.path());
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  finished = true;
+  unblock.join();
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_LT(seconds, 4.0);
+  const std::vector<std::string> lines = fixture::Lines(r.out);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), FileLine("gfx/pipe.jp2", false)), lines.end()) << r.out;
+  EXPECT_NE(std::find(lines.begin(), lines.end(), FileLine("gfx/" + odd, true)), lines.end()) << r.out;
+  ExpectPicture(gfx / "caf\xE9 \xFF.png", 9);
 }
 
 TEST(Converter, LabelsStayAsTheyWereWithoutAnyJp2) {

@@ -150,7 +150,7 @@ std::string ReadText(const fs::path& path) {
 
 }  // namespace
 
-RunResult RunConverter(const fs::path& folder, bool video) {
+RunResult RunConverter(const fs::path& folder, bool video, long memoryKb) {
   RunResult r;
   const fs::path program = fs::path(ZELVORA_DIST_DIR) / "gfxconvert";
   std::error_code ec;
@@ -166,7 +166,9 @@ RunResult RunConverter(const fs::path& folder, bool video) {
   // The folder names come from mkdtemp: letters, digits and "/-_." only.
   // XDG_RUNTIME_DIR as a login session has it, so that a library probing for a display
   // fails quietly rather than complaining on standard error.
-  std::string cmd = "cd '" + folder.string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u ZELVORA_ROOT"
+  std::string cmd = "cd '" + folder.string() + "' && ";
+  if (memoryKb > 0) cmd += "ulimit -v " + std::to_string(memoryKb) + " && ";
+  cmd += "env -u DISPLAY -u WAYLAND_DISPLAY -u ZELVORA_ROOT"
                     " -u ZELVORA_SCRIPT -u SDL_VIDEODRIVER XDG_RUNTIME_DIR='" + folder.string() +
                     "' GFXCONVERT_LOG=1";
   if (video) cmd += " SDL_VIDEODRIVER=dummy";

@@ -70,7 +70,8 @@ struct RunResult {
 // Copies gfxconvert into `folder` and runs it there (it makes its own folder the working
 // folder). Without `video`, no display is reachable and it runs windowless; with it,
 // SDL's dummy video driver gives it a window that shows nowhere.
-RunResult RunConverter(const std::filesystem::path& folder, bool video = false);
+// `memoryKb` > 0 limits its address space (ulimit -v), as a small machine would.
+RunResult RunConverter(const std::filesystem::path& folder, bool video = false, long memoryKb = 0);
 
 std::vector<std::string> Lines(const std::string& text);
 

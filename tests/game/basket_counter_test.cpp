@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "game/roles.h"
-#include "gamesupport/headless_game.h"
+#include "app/roles.h"
 #include "platform/headless.h"
+#include "support/headless_game.h"
 
 namespace {
 

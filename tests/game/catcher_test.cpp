@@ -10,13 +10,13 @@
 #include <limits>
 #include <string>
 #include <vector>
-#include "game/roles.h"
-#include "gamesupport/headless_game.h"
+#include "app/roles.h"
 #include "platform/frame.h"
 #include "platform/headless.h"
 #include "platform/input.h"
 #include "platform/pixmap.h"
 #include "platform/timebase.h"
+#include "support/headless_game.h"
 
 namespace {
 
@@ -686,18 +686,14 @@ TEST(Catcher, PlayRunOnTheRealPictures) {
   catcher->WarmUp();
   catcher->Recentre();
 
+  // The play frame on a plain floor, without the henhouse picture, so that the boy and
+  // his shadow can be told from it; the spawner lays nothing, only the eggs put below.
+  henHouseBackground->background = pf::create_list<pf::ImageRef>();
+  eggSpawner->lastEggTime = pf::elapsed_millis() + 1000000;
   auto frame = [&floor] {
     pf::set_clear_color(floor.r, floor.g, floor.b);
     pf::clear_screen();
-    catcher->HandleInput();
-    catcher->Animate();
-    catcher->DrawFigure();
-    for (TEggRef egg : *eggList) {
-      egg->Update();
-      egg->Draw();
-    }
-    catcher->DrawBasket();
-    gutters->Draw();
+    PlayFrame(TPlayFrameSteps{});
     pf::flip_frame(-1);
   };
   const std::string out = std::string(ZELVORA_BINARY_DIR) + "/catcher-shots/";

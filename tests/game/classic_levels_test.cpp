@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "game/roles.h"
-#include "gamesupport/headless_game.h"
+#include "app/roles.h"
+#include "common/options_file.h"
 #include "platform/audio.h"
 #include "platform/headless.h"
-#include "screens/options_file.h"
+#include "support/headless_game.h"
 #include "support/headless_session.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The thirteen egg kinds as loaded: pictures, cells, handles, points and classes.
 #include <gtest/gtest.h>
 
-#include "game/roles.h"
-#include "gamesupport/headless_game.h"
+#include "app/roles.h"
+#include "support/headless_game.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "game/roles.h"
-#include "gamesupport/headless_game.h"
+#include "app/roles.h"
 #include "platform/headless.h"
 #include "platform/maths.h"
+#include "support/headless_game.h"
 
 namespace {
 

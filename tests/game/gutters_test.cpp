@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "cell_strip.h"
-#include "game/roles.h"
-#include "gamesupport/headless_game.h"
+#include "app/roles.h"
+#include "support/cell_strip.h"
+#include "support/headless_game.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "game/roles.h"
-#include "gamesupport/headless_game.h"
+#include "app/roles.h"
 #include "platform/frame.h"
 #include "platform/headless.h"
 #include "platform/maths.h"
+#include "support/headless_game.h"
 
 namespace {
 

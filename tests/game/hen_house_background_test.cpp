@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "game/roles.h"
-#include "gamesupport/headless_game.h"
+#include "app/roles.h"
 #include "platform/draw.h"
 #include "platform/headless.h"
+#include "support/headless_game.h"
 
 TEST(HenHouseBackground, PiecesFillTheScreenAtTheGivenAlpha) {
   test::HeadlessGame game(test::kGraphics);

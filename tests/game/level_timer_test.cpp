@@ -1,11 +1,11 @@
 // The level clock: whole seconds of the millisecond clock, M:SS at the top right.
 #include <gtest/gtest.h>
 
-#include "cell_strip.h"
-#include "game/roles.h"
-#include "gamesupport/headless_game.h"
+#include "app/roles.h"
 #include "platform/headless.h"
 #include "platform/timebase.h"
+#include "support/cell_strip.h"
+#include "support/headless_game.h"
 
 namespace {
 

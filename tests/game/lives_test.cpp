@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "game/roles.h"
-#include "gamesupport/headless_game.h"
+#include "app/roles.h"
+#include "support/headless_game.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The points popup: its place beside the catch, digits at half size, its rise and fades.
 #include <gtest/gtest.h>
 
-#include "cell_strip.h"
-#include "game/roles.h"
-#include "gamesupport/headless_game.h"
+#include "app/roles.h"
+#include "support/cell_strip.h"
+#include "support/headless_game.h"
 
 namespace {
 

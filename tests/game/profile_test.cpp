@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "app/roles.h"
 #include "game/line_scrambler.h"
-#include "game/roles.h"
 #include "platform/internal/http_stream.h"
-#include "support/loopback_server.h"
 #include "platform/text.h"
 #include "platform/timebase.h"
+#include "support/loopback_server.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "cell_strip.h"
-#include "game/roles.h"
-#include "gamesupport/headless_game.h"
+#include "app/roles.h"
 #include "platform/headless.h"
 #include "platform/timebase.h"
+#include "support/cell_strip.h"
+#include "support/headless_game.h"
 
 namespace {
 

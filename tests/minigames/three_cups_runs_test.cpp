@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 #include <vector>
-#include "game/roles.h"
-#include "gamesupport/headless_game.h"
+#include "app/roles.h"
+#include "support/headless_game.h"
 #include "platform/headless.h"
 #include "platform/input.h"
 

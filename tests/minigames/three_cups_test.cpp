@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 #include <vector>
-#include "game/roles.h"
-#include "gamesupport/headless_game.h"
+#include "app/roles.h"
+#include "support/headless_game.h"
 #include "platform/draw.h"
 #include "platform/frame.h"
 #include "platform/headless.h"

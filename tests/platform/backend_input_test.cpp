@@ -169,6 +169,29 @@ TEST(Input, EventsOfFramesWithoutAQueryArriveAtTheNextQuery) {
   EXPECT_EQ(pf::key_down(pf::VK_ESCAPE), 0) << "press and release both arrived";
 }
 
+TEST(Input, ALongScriptAppliesEachEventOnceInItsOwnFrame) {
+  HeadlessSession s;
+  auto& sc = pf::headless::script();
+  constexpr int kFrames = 3000;
+  for (int f = 0; f < kFrames; ++f) sc.at(f).move(f % 800, f / 800);
+  sc.at(kFrames).tap(pf::VK_SPACE);
+  for (int f = 0; f < kFrames; ++f) {
+    ASSERT_EQ(pf::mouse_x(), f % 800) << "frame " << f;
+    ASSERT_EQ(pf::mouse_y(), f / 800) << "frame " << f;
+    pf::flip_frame(-1);
+  }
+  EXPECT_EQ(pf::key_hit(pf::VK_SPACE), 1);
+  // An event added to the frame under way, after that frame's first query, comes with
+  // the next query; one added to the next frame waits for it.
+  sc.at(pf::headless::frame()).tap(pf::VK_RETURN);
+  sc.at(pf::headless::frame() + 1).tap(pf::VK_ESCAPE);
+  EXPECT_EQ(pf::key_hit(pf::VK_RETURN), 1);
+  EXPECT_EQ(pf::key_hit(pf::VK_ESCAPE), 0);
+  pf::flip_frame(-1);
+  EXPECT_EQ(pf::key_hit(pf::VK_ESCAPE), 1);
+  EXPECT_EQ(pf::key_hit(pf::VK_RETURN), 0) << "applied once only";
+}
+
 TEST(Input, TimersTickOnlyWhenInputIsPumped) {
   HeadlessSession s;
   pf::TimerRef t = pf::create_timer(100);

@@ -191,6 +191,63 @@ TEST(SdlBackend, WindowShowsTheCanvasOnTheXDisplay) {
   unsetenv("DISPLAY");
 }
 
+// The renderer a window draws with under ZELVORA_RENDERER (null: unset), and the name
+// its GL driver gives ("" when it is not a GL renderer).
+struct Renderer {
+  std::string name, gl;
+};
+Renderer open_window_renderer(const char* forced) {
+  if (forced) setenv("ZELVORA_RENDERER", forced, 1);
+  else unsetenv("ZELVORA_RENDERER");
+  Renderer out;
+  if (!pf::open_graphics(800, 600, 0, 60, 0)) return out;
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(pf::internal::canvas_renderer(), &info);
+  out.name = info.name ? info.name : "";
+  auto get_string = reinterpret_cast<const unsigned char* (*)(unsigned int)>(SDL_GL_GetProcAddress("glGetString"));
+  if (out.name.rfind("opengl", 0) == 0 && get_string && get_string(0x1F01 /* GL_RENDERER */)) {
+    out.gl = reinterpret_cast<const char*>(get_string(0x1F01));
+  }
+  pf::close_graphics();
+  return out;
+}
+
+TEST(SdlBackend, AGlDriverThatDrawsOnTheCpuGivesWayToTheSoftwareRenderer) {
+  std::string xvfb = find_program("Xvfb");
+  if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb): no X server to open a window on";
+  Xvfb server(xvfb);
+  ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
+  setenv("DISPLAY", server.display().c_str(), 1);
+  unsetenv("WAYLAND_DISPLAY");
+  unsetenv("ZELVORA_SCRIPT");
+  pf::internal::set_backend(nullptr);
+  pf::start_graphics_driver();
+
+  Renderer accelerated = open_window_renderer("accelerated");
+  if (accelerated.gl.empty()) GTEST_SKIP() << "no GL renderer on this X server (" << accelerated.name << ")";
+  bool on_cpu = false;
+  for (const char* r : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+    on_cpu |= accelerated.gl.find(r) != std::string::npos;
+  }
+  struct Case {
+    const char* forced;   // ZELVORA_RENDERER
+    std::string expected;
+  };
+  const Case cases[] = {
+      {nullptr, on_cpu ? "software" : accelerated.name},
+      {"software", "software"},
+      {"accelerated", accelerated.name},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("ZELVORA_RENDERER=") + (c.forced ? c.forced : "(unset)") + ", GL driver " +
+                 accelerated.gl);
+    EXPECT_EQ(open_window_renderer(c.forced).name, c.expected);
+  }
+  pf::internal::set_backend(nullptr);
+  unsetenv("ZELVORA_RENDERER");
+  unsetenv("DISPLAY");
+}
+
 // The whole X screen as the server shows it, 0xRRGGBB per pixel.
 struct ScreenShot {
   int w = 0, h = 0;

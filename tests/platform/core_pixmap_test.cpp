@@ -322,6 +322,34 @@ TEST(JpegLoader, DecodesColourAndGreyFixtures) {
   EXPECT_FALSE(pf::load_pixmap(u"cut.jpg"));
 }
 
+// A picture wider than any texture the game can use is refused from its header, before
+// its pixels take memory; one at the limit still loads. The fixtures are one row high, so
+// they stay small on disk while their headers ask for the extreme width.
+TEST(LoaderChain, PicturesWiderThanTheLargestTextureAreRefused) {
+  ScratchFolder dir;
+  start_loaders();
+  const uint8_t grey[3] = {90, 90, 90};
+  struct Case { const char* name; int width; bool jpeg; bool loads; };
+  const Case cases[] = {
+      {"PNG at the limit", 16384, false, true},
+      {"PNG one pixel past it", 16385, false, false},
+      {"JPEG at the limit", 16384, true, true},
+      {"JPEG one pixel past it", 16385, true, false},
+  };
+  for (const Case& c : cases) {
+    if (c.jpeg) {
+      write_jpeg("wide.pic", c.width, 1, true, grey);
+    } else {
+      write_raw_png("wide.pic", c.width, 1, PNG_COLOR_TYPE_GRAY, 8, std::vector<uint8_t>(size_t(c.width), 90));
+    }
+    pf::PixmapRef pm = pf::load_pixmap(u"wide.pic");
+    EXPECT_EQ(bool(pm), c.loads) << c.name;
+    if (pm) {
+      EXPECT_EQ(pm->width, c.width) << c.name;
+    }
+  }
+}
+
 TEST(LoaderChain, EmbeddedPicturesLoad) {
   ScratchFolder dir;
   start_loaders();

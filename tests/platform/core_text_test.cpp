@@ -112,11 +112,24 @@ TEST(TextHelpers, CompareIsCaseSensitiveAndConcatJoins) {
 TEST(TextBridges, Utf8AndLatin1) {
   EXPECT_EQ(pf::text_from_utf8("za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87"), u"za\u017C\u00F3\u0142\u0107");
   EXPECT_EQ(pf::text_to_utf8(u"za\u017C\u00F3\u0142\u0107\u20AC"), "za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87\xE2\x82\xAC");
-  EXPECT_EQ(pf::text_from_utf8("a\xF0\x9F\x98\x80" "b"), u"ab");   // above U+FFFF dropped
-  EXPECT_EQ(pf::text_from_utf8("a\xFF" "b"), u"a\uFFFDb");
-  EXPECT_EQ(pf::text_from_utf8("a\xC5"), u"a\uFFFD");              // cut short
+  EXPECT_EQ(pf::text_from_utf8("a\xF0\x9F\x98\x80" "b"), u"a\U0001F600b");   // a surrogate pair
+  EXPECT_EQ(pf::text_from_utf8("a\xFF" "b"), u"a\xDCFF" u"b");   // a stray byte stands for itself
+  EXPECT_EQ(pf::text_from_utf8("a\xC5"), u"a\xDCC5");             // cut short
+  EXPECT_EQ(pf::text_from_utf8("\xC0\xAF"), u"\xDCC0\xDCAF");      // overlong '/' is no slash
+  EXPECT_EQ(pf::text_from_utf8("\xED\xA0\x80"), u"\xDCED\xDCA0\xDC80");   // an encoded surrogate
   EXPECT_EQ(pf::text_to_latin1(u"A\u0141\u00E9"), "A\x41\xE9");
   EXPECT_EQ(pf::text_from_latin1("\xE9\xFF"), u"\u00E9\u00FF");
+}
+
+// File names are bytes: whatever a folder holds must name the same file after the trip
+// through text and back.
+TEST(TextBridges, BytesThatAreNotUtf8SurviveTheRoundTrip) {
+  const std::string names[] = {
+      "plain.jp2", "za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87.jp2", "latin1 caf\xE9.jp2", "\xFF\xFE\x80.jp2",
+      "cut \xE2\x82.jp2", "smile \xF0\x9F\x98\x80.jp2", "overlong \xC0\xAF.jp2", "surrogate \xED\xB0\x80.jp2",
+      "beyond \xF4\x90\x80\x80.jp2",
+  };
+  for (const std::string& name : names) EXPECT_EQ(pf::text_to_utf8(pf::text_from_utf8(name)), name) << name;
 }
 
 TEST(CurrentDate, DayEnglishMonthAndYear) {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <vector>
-#include "game/roles.h"
-#include "gamesupport/headless_game.h"
+#include "app/roles.h"
 #include "platform/frame.h"
 #include "platform/headless.h"
+#include "support/headless_game.h"
 
 namespace {
 

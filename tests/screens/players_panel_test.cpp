@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "app/roles.h"
 #include "game/line_scrambler.h"
-#include "game/roles.h"
-#include "gamesupport/headless_game.h"
 #include "platform/headless.h"
 #include "platform/input.h"
+#include "support/headless_game.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 // screen by the main loop.
 #include <gtest/gtest.h>
 
-#include "game/roles.h"
-#include "gamesupport/headless_game.h"
+#include "app/roles.h"
 #include "platform/frame.h"
 #include "platform/headless.h"
 #include "platform/input.h"
+#include "support/headless_game.h"
 
 namespace {
 

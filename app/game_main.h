@@ -1,0 +1,17 @@
+// The game program's body: the start-up in its fixed order, then the start screen's
+// main loop (app/main_loop.h).
+#pragma once
+
+extern int fullScreenDepth;       // 32; after a full-screen start the depth found, 0 for none
+
+// Never returns: the program ends through end_program.
+[[noreturn]] void GameMain();
+
+// The start-up's stages, in the order GameMain runs them (tests run some of them).
+void StartPlatform();       // embedded logo, platform services, title, random seed
+void CreateGameObjects();   // target media, lists, options, the 27 role objects
+void OpenGameGraphics();    // window, or full screen at the first depth offering 800 x 600
+void RunLoadingSteps();     // loading screen, fonts and the 25 steps behind the bar
+void CreateStartScreen();   // start menu, continue dialog, maker logo, title music
+// Frees every object that CreateGameObjects and the later stages made (tests).
+void DestroyGameObjects();

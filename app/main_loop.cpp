@@ -1,0 +1,225 @@
+#include "app/main_loop.h"
+
+#include "app/roles.h"
+#include "platform/frame.h"
+#include "platform/input.h"
+#include "platform/runtime.h"
+
+TMainLoop* mainLoop = nullptr;
+
+TMainLoop::TMainLoop() {
+  calls.RunCareer = [](int isNew) { RunCareer(isNew); };
+  calls.RunClassic = [](int isNew) { RunClassic(isNew); };
+  calls.PlayFreeEggs = [] { PlayFreeEggs(); };
+  calls.RunFreeCups = [] { RunFreeCups(); };
+  calls.PlayFreeHit = [] { hitTheTarget->PlayFreeHit(); };
+  calls.PlayZivodudGun = [] { hitTheTarget->PlayZivodudGun(); };
+  calls.RunOptionsScreen = [] { RunOptionsScreen(); };
+  calls.ShowHighScores = [] { highScoreScreen->ShowHighScores(); };
+  calls.RunCredits = [] { credits->Run(); };
+}
+
+TMainLoop::~TMainLoop() {
+  delete continueDialog;
+  delete relaxedMenu;
+  delete blinkingEyes;
+}
+
+int TMainLoop::Frame() {
+  escapeHits = pf::key_hit(pf::VK_ESCAPE);
+  UpdateIdleCount();
+  RunAttractModeWhenIdle();
+  int panelWasClosed = playersPanel->state == 1 ? 1 : 0;
+  playersPanel->Update();
+  choice = startMenu->Update();
+  if (firstRunFlag == 2) {
+    // The first name was just confirmed: the chosen mode starts without a second press.
+    firstRunFlag = 0;
+    choice = 0;
+  }
+  DispatchChoice();
+  if (relaxedMenuOpen) HandleRelaxedMenu(relaxedMenu->Update());
+  if (dialogMode == 1 || dialogMode == 2) HandleContinueDialog(continueDialog->Update());
+  pf::clear_screen();
+  if (showHighScoresFlag != 0) {
+    showHighScoresFlag = 0;
+    calls.ShowHighScores();
+    pf::flush_keys();
+    pf::flush_mouse();
+  }
+  DrawStartScreen();
+  if (idleCount % 3 == 0) {
+    sampledMouseX = pf::mouse_x();
+    sampledMouseY = pf::mouse_y();
+  }
+  pf::flip_frame(-1);
+  if (pf::close_requested()) pf::end_program();   // nothing is saved
+  return LoopEnds(panelWasClosed) ? 0 : 1;
+}
+
+void TMainLoop::UpdateIdleCount() {
+  idleCount = idleCount + 1;
+  // Only the mouse counts as activity; keys and clicks do not.
+  if (pf::mouse_x() != sampledMouseX || pf::mouse_y() != sampledMouseY) {
+    idleCount = idleCount - 180;
+    if (idleCount < 0) idleCount = 0;
+  }
+}
+
+void TMainLoop::RunAttractModeWhenIdle() {
+  if (idleCount <= 900 || playersPanel->state != 1) return;
+  pf::flush_keys();
+  pf::flush_mouse();
+  if (attractToggle == 0) calls.RunCredits();
+  else calls.ShowHighScores();
+  attractToggle = 1 - attractToggle;
+  pf::flush_keys();
+  pf::mouse_hit(1);
+  idleCount = 0;
+}
+
+void TMainLoop::DispatchChoice() {
+  switch (choice) {
+    case 0:
+      PressStartButton();
+      break;
+    case 3:
+      calls.RunOptionsScreen();
+      pf::flush_keys();
+      pf::flush_mouse();
+      break;
+    case 4:
+      calls.ShowHighScores();
+      pf::flush_keys();
+      pf::flush_mouse();
+      break;
+    default:
+      break;   // 5, the exit, ends the loop at the end of the frame
+  }
+}
+
+void TMainLoop::PressStartButton() {
+  if (profile->playerLoaded == 0) {
+    // No player yet: ask for a name; the mode starts once it is confirmed.
+    playersPanel->state = 3;
+    playersPanel->selectedName = u"";
+    profile->ListPlayerNames();
+    startMenu->Hide();
+    firstRunFlag = 1;
+    return;
+  }
+  int mode = startMenu->buttons[1]->mode;
+  int difficulty = startMenu->buttons[2]->difficulty;
+  if (mode == 1) {
+    if (profile->karieraIloscZyc >= 0) {
+      OpenContinueDialog(2, profile->karieraPoziom, difficulty);
+    } else {
+      calls.RunCareer(1);
+      PlayTitleMusic();
+    }
+  } else if (mode == 2) {
+    if (profile->klasycznyIloscZyc >= 0) {
+      OpenContinueDialog(1, profile->klasycznyPoziom, difficulty);
+    } else {
+      calls.RunClassic(1);   // it starts the title music again itself
+    }
+  } else if (mode == 3) {
+    relaxedMenuOpen = 1;
+    startMenu->Hide();
+    playersPanel->busy = 1;
+  }
+  // The click that pressed the start button must not also choose in the relaxed menu.
+  startMenu->DeselectAll();
+  pf::flush_keys();
+  pf::flush_mouse();
+}
+
+void TMainLoop::OpenContinueDialog(int mode, int savedLevel, int difficulty) {
+  startMenu->Hide();
+  startMenu->squeezed = 1;
+  dialogMode = mode;
+  continueDialog->SetDifficulties(savedLevel, difficulty - 1);
+  playersPanel->busy = 1;
+}
+
+void TMainLoop::HandleRelaxedMenu(int r) {
+  if (r != 0 || escapeHits > 0) {
+    relaxedMenuOpen = 0;
+    startMenu->Show();
+    playersPanel->busy = 0;
+    escapeHits = 0;   // an Escape that closes the menu does not also end the program
+  }
+  int difficulty = startMenu->buttons[2]->difficulty;
+  switch (r) {
+    case 1:
+      StopTitleMusic();
+      catcher->HensAllBig();
+      score->ResetAll();
+      classicLevels->row = difficulty - 1;
+      classicLevels->SetLevel(0);
+      lives->SetLives(0);
+      gutters->ResetGutterCounts();
+      calls.PlayFreeEggs();
+      PlayTitleMusic();
+      break;
+    case 2:
+      StopTitleMusic();
+      calls.RunFreeCups();
+      PlayTitleMusic();
+      break;
+    case 3:
+      StopTitleMusic();
+      calls.PlayFreeHit();
+      PlayTitleMusic();
+      break;
+    case 4:
+      StopTitleMusic();
+      calls.PlayZivodudGun();
+      PlayTitleMusic();
+      break;
+    default:
+      break;
+  }
+  pf::flush_keys();
+  pf::flush_mouse();
+}
+
+void TMainLoop::HandleContinueDialog(int d) {
+  if (d == 1 || d == 2) {
+    int isNew = d == 2 ? 1 : 0;
+    int mode = dialogMode;
+    dialogMode = 0;
+    startMenu->Show();
+    if (mode == 1) calls.RunClassic(isNew);
+    else calls.RunCareer(isNew);
+    playersPanel->busy = 0;
+    if (mode == 2) PlayTitleMusic();
+    // No flush after a game started from the dialog.
+  }
+  if (escapeHits > 0) {
+    dialogMode = 0;
+    startMenu->Show();
+    playersPanel->busy = 0;
+    pf::flush_keys();
+    escapeHits = 0;
+  }
+}
+
+void TMainLoop::DrawStartScreen() {
+  menuAlpha = menuAlpha + 0.1f;
+  if (menuAlpha > 1.0f) menuAlpha = 1.0f;
+  startMenu->Draw(menuAlpha);
+  blinkingEyes->Draw();
+  if (dialogMode != 0) continueDialog->Draw();
+  playersPanel->Draw();
+  if (relaxedMenuOpen) relaxedMenu->Draw();
+  pf::draw_image(makerLogo, 10, -10, 0);
+  cursor->Draw(1.0f, 1.0f);
+}
+
+int TMainLoop::LoopEnds(int panelWasClosed) const {
+  if (choice == 5) return 1;
+  // Escape ends the game only on the plain start menu; the panel, the dialog and the
+  // relaxed menu use it up themselves.
+  return escapeHits > 0 && panelWasClosed && playersPanel->state == 1 && relaxedMenuOpen == 0 && dialogMode == 0;
+}

@@ -1,0 +1,2 @@
+// The program of a layer's link check (cmake/Layers.cmake): it is only linked, never run.
+int main() { return 0; }

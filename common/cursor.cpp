@@ -1,0 +1,28 @@
+#include "common/cursor.h"
+
+#include "common/options_file.h"
+#include "platform/input.h"
+
+TCursor* cursor = nullptr;
+
+void TCursor::Load() {
+  image = pf::load_image(u"gfx/3kubki/kursor.png", pf::IMG_AUTO);
+  pf::set_image_handle(image, 21, 4);   // the tip of the pointer
+  hoverSound = pf::load_sound(u"sfx/inne/over.ogg", false);
+}
+
+void TCursor::Draw(float scale, float alpha) {
+  pf::set_color(255, 255, 255);
+  pf::set_blend(pf::BLEND_ALPHA);
+  pf::set_alpha(alpha);
+  pf::set_transform(0, scale, scale);
+  pf::draw_image(image, pf::mouse_x(), pf::mouse_y(), 0);
+}
+
+void TCursor::Hover(int id, int force) {
+  if (id == lastHoverId && force == 0) return;
+  if (soundVol < 0.1f) return;
+  channel = pf::play_sound(hoverSound);
+  pf::set_channel_volume(channel, soundVol);
+  lastHoverId = id;
+}

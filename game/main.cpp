@@ -1,7 +1,0 @@
-// The game program. Everything happens in GameMain.
-#include "game/game_main.h"
-#include "platform/runtime.h"
-
-int main() {
-  return pf::run_program([] { GameMain(); });
-}

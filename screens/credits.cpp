@@ -1,0 +1,5 @@
+// Stand-in: see credits.h.
+#include "screens/credits.h"
+
+TCredits* credits = nullptr;
+void TCredits::Run() {}

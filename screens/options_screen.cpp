@@ -1,0 +1,4 @@
+// Stand-in: see options_screen.h.
+#include "screens/options_screen.h"
+
+void RunOptionsScreen() {}

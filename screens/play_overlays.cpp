@@ -1,0 +1,371 @@
+#include "screens/play_overlays.h"
+
+#include "common/cursor.h"
+#include "common/fonts.h"
+#include "common/menu_button.h"
+#include "common/options_file.h"
+#include "common/text_drawing.h"
+#include "game/career_progress.h"
+#include "game/catcher.h"
+#include "game/classic_levels.h"
+#include "game/egg.h"
+#include "game/egg_spawner.h"
+#include "game/gutters.h"
+#include "game/hen_house_anims.h"
+#include "game/hen_house_background.h"
+#include "game/level_goals.h"
+#include "game/level_timer.h"
+#include "game/lives.h"
+#include "game/score.h"
+#include "platform/audio.h"
+#include "platform/draw.h"
+#include "platform/font.h"
+#include "platform/frame.h"
+#include "platform/input.h"
+#include "platform/runtime.h"
+#include "platform/timebase.h"
+
+namespace {
+
+// The overlays' pictures and jingles, loaded at first use and kept for the whole run:
+// a jingle freed when its overlay returns would be cut off.
+struct OverlayMedia {
+  pf::ImageRef board;        // handle at its centre: pause menu and goals board
+  pf::ImageRef cornerBoard;  // handle at its top-left corner: statistics
+  pf::ImageRef ready;
+  pf::ImageRef go;
+  pf::ImageRef gameOver;
+  pf::ImageRef newHiscore;
+  pf::SoundRef gameOverJingle;
+  pf::SoundRef hiscoreJingle;
+};
+OverlayMedia media;
+
+const pf::ImageRef& Picture(pf::ImageRef& slot, const char16_t* path, bool centred) {
+  if (!slot) {
+    slot = pf::load_image(path, pf::IMG_AUTO);
+    if (centred) pf::mid_handle_image(slot);
+  }
+  return slot;
+}
+
+const pf::SoundRef& Jingle(pf::SoundRef& slot, const char16_t* path) {
+  if (!slot) slot = pf::load_sound(path, false);
+  return slot;
+}
+
+// Jingles follow the effects rule: silent below 0.1.
+void PlayJingle(const pf::SoundRef& sound) {
+  if (soundVol < 0.1f) return;
+  pf::ChannelRef ch = pf::play_sound(sound);
+  pf::set_channel_volume(ch, soundVol);
+}
+
+void FlipFrame() {
+  pf::flip_frame(-1);
+  if (pf::close_requested()) pf::end_program();
+}
+
+// A typed character or a click ends the overlays that wait for "any key".
+bool AnyKeyOrClick() {
+  const bool typed = pf::get_char() != 0;
+  const bool clicked = pf::mouse_hit(1) != 0;
+  return typed || clicked;
+}
+
+float RaiseAlpha(float alpha) {
+  alpha += 0.1f;
+  return alpha > 1 ? 1 : alpha;
+}
+
+void DrawEggs() {
+  for (const TEggRef& egg : *eggList) egg->Draw();
+}
+
+// Classic play shows its level display and the run's total; a career day its clock and
+// the day's score.
+void DrawLevelDisplay(bool classic) {
+  if (classic) {
+    classicLevels->DrawHud();
+    score->DrawScore(1);
+  } else {
+    levelTimer->Draw();
+    score->DrawScore(0);
+  }
+}
+
+// The frozen play scenes behind each overlay, in drawing order.
+
+void DrawPauseScene() {
+  henHouseBackground->Draw(1);
+  score->Pulse();
+  score->DrawScore(0);
+  UpdateHenHouseAnimations();
+  DrawEggs();
+  gutters->Draw();
+  catcher->DrawFigure();
+  lives->Draw();
+  menuButton->Update();
+  menuButton->Draw();
+}
+
+void DrawPauseMenuScene(int mode) {
+  henHouseBackground->Draw(1);
+  catcher->DrawFigure();
+  catcher->DrawBasket();
+  DrawLevelDisplay(mode == 0);
+  gutters->Draw();
+  lives->Draw();
+}
+
+void DrawReadyGoScene(int hud) {
+  henHouseBackground->Draw(1);
+  catcher->DrawFigure();
+  UpdateHenHouseAnimations();
+  catcher->DrawBasket();
+  DrawLevelDisplay(hud == 1);
+  lives->Draw();
+}
+
+void DrawEndScene(int mode) {
+  henHouseBackground->Draw(1);
+  UpdateHenHouseAnimations();
+  DrawEggs();
+  catcher->DrawBasket();
+  if (mode == 1) classicLevels->DrawHud();
+  gutters->Draw();
+  catcher->DrawFigure();
+  score->DrawScore(0);
+}
+
+void DrawStatisticsScene(int mode) {
+  henHouseBackground->Draw(1);
+  catcher->DrawFigure();
+  score->DrawScore(0);
+  catcher->DrawBasket();
+  if (mode == 1) classicLevels->DrawHud();
+  gutters->Draw();
+  lives->Draw();
+}
+
+// A picture fading in over the end scene with its jingle, until any key or click.
+void ShowEndPicture(int mode, const pf::ImageRef& picture, double x, double y) {
+  float alpha = 0;
+  for (;;) {
+    DrawEndScene(mode);
+    alpha = RaiseAlpha(alpha);
+    pf::set_blend(pf::BLEND_ALPHA);
+    pf::set_rotation(0);
+    pf::set_scale(1, 1);
+    pf::set_alpha(alpha);
+    pf::draw_image(picture, x, y, 0);
+    FlipFrame();
+    if (AnyKeyOrClick()) return;
+  }
+}
+
+struct MenuItem {
+  const char16_t* text;
+  int y;
+};
+const MenuItem kResume = {u"Resume", 200};
+const MenuItem kBackToShop = {u"Back to the shop", 235};
+const MenuItem kQuitToMenu = {u"Quit to menu", 275};
+
+// Strictly inside the item's text box, centred on x 400, in the current font.
+bool Hovered(const MenuItem& item, int mx, int my) {
+  const int w = pf::text_width(item.text) / 2;
+  return mx > 400 - w && mx < 400 + w && my > item.y && my < item.y + pf::text_height();
+}
+
+void DrawMenuItem(const MenuItem& item, bool hovered) {
+  if (hovered) DrawShadowText(item.text, 400, item.y, font24, ALIGN_CENTRE, 150, 255, 150);
+  else DrawShadowText(item.text, 400, item.y, font24, ALIGN_CENTRE, 255, 255, 255);
+}
+
+}  // namespace
+
+void PauseGame(int) {
+  const int start = pf::elapsed_millis();
+  const int sinceLastEgg = start - eggSpawner->lastEggTime;
+  const int sinceStepStart = start - careerProgress->stepStart;
+  for (;;) {
+    DrawPauseScene();
+    pf::set_blend(pf::BLEND_ALPHA);
+    pf::set_alpha(1);
+    DrawShadowText(u"Paused! Press P or click mouse to resume.", 400, 300, font16, ALIGN_CENTRE, 255, 255, 255);
+    cursor->Draw(1, 1);
+    if (pf::key_hit(81)) SkipToDayGoal();
+    FlipFrame();
+    const bool p = pf::key_hit(80) != 0;
+    const bool clicked = pf::mouse_hit(1) != 0;
+    if (p || clicked) break;
+  }
+  // Neither the next egg nor the next speed step counts the paused time.
+  const int now = pf::elapsed_millis();
+  eggSpawner->lastEggTime = now - sinceLastEgg;
+  careerProgress->stepStart = now - sinceStepStart;
+  if (menuButton->hovered) menuButton->clicked = 1;
+  else pf::move_mouse(400, 300);
+}
+
+int ShowPauseMenu(int mode) {
+  const pf::ImageRef& board = Picture(media.board, u"gfx/inne/tablica.png", true);
+  float boardAlpha = 0;
+  pf::flush_keys();
+  pf::flush_mouse();
+  for (;;) {
+    pf::set_image_font(font24);
+    const int mx = pf::mouse_x(), my = pf::mouse_y();
+    const bool overResume = Hovered(kResume, mx, my);
+    const bool overShop = mode == 2 && Hovered(kBackToShop, mx, my);
+    const bool overQuit = Hovered(kQuitToMenu, mx, my);
+    DrawPauseMenuScene(mode);
+    boardAlpha = RaiseAlpha(boardAlpha);
+    pf::set_blend(pf::BLEND_ALPHA);
+    pf::set_alpha(boardAlpha);
+    pf::set_rotation(0);
+    pf::set_scale(1, 1);
+    pf::draw_image(board, 400, 310, 0);
+    DrawMenuItem(kResume, overResume);
+    if (mode == 2) DrawMenuItem(kBackToShop, overShop);
+    DrawMenuItem(kQuitToMenu, overQuit);
+    if (mode == 2) {
+      DrawShadowText(u"You lost! You can resume from", 270, 320, font16, ALIGN_LEFT, 255, 255, 255);
+      DrawShadowText(u"the start of this level.", 265, 345, font16, ALIGN_LEFT, 255, 255, 255);
+    } else {
+      DrawShadowText(u"If you quit, you can come", 400, 320, font16, ALIGN_CENTRE, 255, 255, 255);
+      DrawShadowText(u"back to the same level.", 400, 345, font16, ALIGN_CENTRE, 255, 255, 255);
+    }
+    cursor->Draw(1, 1);
+    FlipFrame();
+    if (pf::mouse_down(1)) {
+      if (overQuit) return 1;
+      if (overShop) return 2;
+      if (overResume) {
+        // The pointer rests where the catcher's mouse control expects it, so the boy
+        // does not jump when play goes on.
+        pf::move_mouse(400, 300);
+        return 0;
+      }
+      pf::flush_mouse();
+    }
+  }
+}
+
+int ShowReadyGo(int hud, int showGoals) {
+  const pf::ImageRef& ready = Picture(media.ready, u"gfx/inne/ready.png", true);
+  const pf::ImageRef& go = Picture(media.go, u"gfx/inne/go.png", true);
+  levelGoals->boardImage = Picture(media.board, u"gfx/inne/tablica.png", true);
+  levelGoals->boardAlpha = 0;
+  pf::flush_keys();
+  pf::flush_mouse();
+  catcher->Animate();
+  if (showGoals > 0) {
+    for (;;) {
+      DrawReadyGoScene(hud);
+      pf::set_blend(pf::BLEND_ALPHA);
+      levelGoals->DrawBoard();
+      FlipFrame();
+      if (AnyKeyOrClick()) break;
+    }
+    pf::flush_keys();
+    pf::mouse_hit(1);
+  }
+  int phase = 0, counter = 0;
+  float readyAlpha = 0, goAlpha = 0, readyScale = 3.125f, goScale = 3.125f;
+  for (;;) {
+    DrawReadyGoScene(hud);
+    bool last = false;
+    if (phase == 0) {
+      readyAlpha += 0.034f;
+      if (readyAlpha > 1) readyAlpha = 1;
+      readyScale -= 0.1f;
+      if (readyScale < 1) readyScale = 1;
+    } else if (phase == 1) {
+      goAlpha += 0.034f;
+      if (goAlpha > 1) goAlpha = 1;
+      readyAlpha -= 0.05f;
+      goScale -= 0.1f;
+      if (goScale < 1) goScale = 1;
+    } else {
+      goAlpha -= 1.0 / 15;
+      last = goAlpha <= 0;
+    }
+    pf::set_blend(pf::BLEND_ALPHA);
+    pf::set_rotation(0);
+    if (readyAlpha > 0) {
+      pf::set_alpha(readyAlpha);
+      pf::set_scale(readyScale, readyScale);
+      pf::draw_image(ready, 400, 300, 0);
+    }
+    if (phase > 0) {
+      pf::set_alpha(goAlpha);
+      pf::set_scale(goScale, goScale);
+      pf::draw_image(go, 400, 300, 0);
+    }
+    // Each picture holds at its own size for 31 frames before the next phase.
+    if (readyScale == 1 && phase < 1) {
+      counter += 1;
+      if (counter > 30) {
+        phase = 1;
+        counter = 0;
+      }
+    }
+    if (goScale == 1 && phase < 2) {
+      counter += 1;
+      if (counter > 30) phase = 2;
+    }
+    FlipFrame();
+    if (AnyKeyOrClick() || last) return 0;
+  }
+}
+
+int ShowGameOver(int mode) {
+  const pf::ImageRef& picture = Picture(media.gameOver, u"gfx/inne/game-over.png", false);
+  const pf::SoundRef& jingle = Jingle(media.gameOverJingle, u"sfx/inne/gameover1.ogg");
+  pf::flush_keys();
+  pf::flush_mouse();
+  // The boy stands in the centre and takes no more eggs.
+  catcher->corner = 5;
+  catcher->target = 5;
+  catcher->progress = 0;
+  catcher->moving = 0;
+  classicLevels->StopMusic();
+  PlayJingle(jingle);
+  ShowEndPicture(mode, picture, 272, 330);
+  return 0;
+}
+
+int ShowNewHiscore(int mode, int) {
+  const pf::SoundRef& jingle = Jingle(media.hiscoreJingle, u"sfx/inne/hiscore1.ogg");
+  const pf::ImageRef& picture = Picture(media.newHiscore, u"gfx/inne/new-hiscore.png", true);
+  pf::flush_keys();
+  pf::flush_mouse();
+  PlayJingle(jingle);
+  ShowEndPicture(mode, picture, 400, 300);
+  return 0;
+}
+
+int ShowGameStatistics(int mode) {
+  const pf::ImageRef& board = Picture(media.cornerBoard, u"gfx/inne/tablica.png", false);
+  pf::TimerRef fade = pf::create_timer(100);
+  float boardAlpha = 0;
+  pf::flush_keys();
+  pf::mouse_hit(1);   // a click made before the board opened does not close it
+  for (;;) {
+    DrawStatisticsScene(mode);
+    boardAlpha = RaiseAlpha(boardAlpha);
+    pf::set_blend(pf::BLEND_ALPHA);
+    pf::set_alpha(boardAlpha);
+    pf::set_rotation(0);
+    pf::set_scale(1.4, 1.4);
+    pf::draw_image(board, 40, 50, 0);
+    score->DrawStatistics(fade);
+    FlipFrame();
+    if (AnyKeyOrClick()) {
+      pf::stop_timer(fade);
+      return 0;
+    }
+  }
+}

@@ -1,0 +1,85 @@
+#include "support/headless_game.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include "app/roles.h"
+#include "platform/pixmap.h"
+
+namespace test {
+
+namespace fs = std::filesystem;
+
+void write_solid_png(const std::string& relative, int width, int height, Rgba colour) {
+  fs::path p = fs::current_path() / relative;
+  std::error_code ec;
+  fs::create_directories(p.parent_path(), ec);
+  pf::PixmapRef pm = pf::create_pixmap(width, height, pf::PF_RGBA8888, 4);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      uint8_t* px = pf::pixmap_pixel_ptr(pm, x, y);
+      px[0] = colour.r;
+      px[1] = colour.g;
+      px[2] = colour.b;
+      px[3] = colour.a;
+    }
+  }
+  pf::save_png(pm, pf::text_from_utf8(p.string()), 1);
+}
+
+HeadlessGame::HeadlessGame(GameStage stage, GameAssets assets, pf::headless::Config cfg)
+    : session_(std::move(cfg), false) {
+  fs::path root(session_.folder());
+  fs::path dist(ZELVORA_DIST_DIR);
+  std::error_code ec;
+  has_assets_ = assets == kRealAssets && fs::is_directory(dist / "gfx") && fs::is_directory(dist / "sfx");
+  if (has_assets_) {
+    fs::create_directory_symlink(dist / "gfx", root / "gfx", ec);
+    fs::create_directory_symlink(dist / "sfx", root / "sfx", ec);
+    if (fs::is_directory(dist / "data")) fs::copy(dist / "data", root / "data", fs::copy_options::recursive, ec);
+  }
+  fs::create_directories(root / "gfx", ec);
+  fs::create_directories(root / "sfx", ec);
+  fs::create_directories(root / "data", ec);
+  StartPlatform();
+  advance(stage);
+}
+
+HeadlessGame::~HeadlessGame() { DestroyGameObjects(); }
+
+void HeadlessGame::advance(GameStage stage) {
+  while (stage_ < stage) {
+    stage_ = static_cast<GameStage>(stage_ + 1);
+    switch (stage_) {
+      case kObjects:
+        CreateGameObjects();
+        break;
+      case kGraphics:
+        OpenGameGraphics();
+        break;
+      case kLoaded:
+        mainLoop = new TMainLoop();
+        RunLoadingSteps();
+        break;
+      case kStartScreen:
+        CreateStartScreen();
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void HeadlessGame::write_file(const std::string& relative, const std::string& bytes) const {
+  session_.write_file(relative, bytes);
+}
+
+std::string HeadlessGame::read_file(const std::string& relative) const {
+  std::ifstream in(fs::path(session_.folder()) / relative, std::ios::binary);
+  if (!in) return "";
+  std::stringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
+}  // namespace test

@@ -1,0 +1,53 @@
+#include "support/program_run.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace test {
+
+namespace fs = std::filesystem;
+
+std::string read_all(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
+bool program_built() {
+  const fs::path dist(ZELVORA_DIST_DIR);
+  return fs::exists(dist / "zelvora") && fs::is_directory(dist / "gfx");
+}
+
+fs::path make_program_folder(const char* tag) {
+  const fs::path dist(ZELVORA_DIST_DIR);
+  std::string pattern = (fs::temp_directory_path() / (std::string("zelvora-") + tag + "-XXXXXX")).string();
+  if (!mkdtemp(pattern.data())) return {};
+  const fs::path root(pattern);
+  fs::create_directory_symlink(dist / "gfx", root / "gfx");
+  fs::create_directory_symlink(dist / "sfx", root / "sfx");
+  fs::create_directories(root / "data");
+  if (fs::is_directory(dist / "data")) fs::copy(dist / "data", root / "data", fs::copy_options::recursive);
+  return root;
+}
+
+ProgramRun run_program(const fs::path& root, const std::string& script) {
+  std::ofstream(root / "script.txt") << script;
+  const fs::path program = fs::path(ZELVORA_DIST_DIR) / "zelvora";
+  const std::string command = "cd '" + root.string() + "' && ZELVORA_ROOT='" + root.string() + "' ZELVORA_SCRIPT='" +
+                              (root / "script.txt").string() + "' ZELVORA_OUT='" + (root / "out").string() + "' '" +
+                              program.string() + "' > '" + (root / "log.txt").string() + "' 2>&1";
+  const int status = std::system(command.c_str());
+  ProgramRun run;
+  run.exited = WIFEXITED(status);
+  run.exitCode = run.exited ? WEXITSTATUS(status) : -1;
+  run.log = read_all(root / "log.txt");
+  run.trace = read_all(root / "out" / "trace.txt");
+  return run;
+}
+
+}  // namespace test
