@@ -54,49 +54,6 @@ void UpdateAndDrawMenuButton() {
   menuButton->Draw();
 }
 
-void ShowFrame(TThreeCups& cups) {
-  DrawScene(cups);
-  cups.LiftCup(-1);
-}
-
-void ShuffleFrame(TThreeCups& cups) {
-  cups.DrawTable();
-  cups.DrawScoreAndMoney();
-  cups.SwapStep();
-  cups.DrawCups();
-  cups.NextSwap();
-}
-
-void PickFrame(TThreeCups& cups) {
-  cups.DrawTable();
-  cups.DrawScoreAndMoney();
-  cups.DrawCups();
-  cups.DrawPickHint();
-  cups.PickInput();
-}
-
-// The picked cup goes up (the reveal), or all three do (open all), under the banner.
-void RevealFrame(TThreeCups& cups, bool openAll) {
-  DrawScene(cups);
-  if (openAll) {
-    for (int c = 0; c < TThreeCups::kCups; ++c) cups.LiftCup(c);
-  } else {
-    cups.LiftCup(cups.hoveredCup);
-  }
-  cups.DrawBanner();
-  UpdateAndDrawMenuButton();
-  cups.DrawCursor();
-}
-
-// Before the pick, the cups sit as they were left at rest: the shuffle has put them in
-// their new places, and the egg's cup is back on the table.
-void PrepareThePick(TThreeCups& cups) {
-  for (TKubek& cup : cups.cups) cup.lift = 0;
-  cups.ResetPick();
-  pf::mouse_hit(1);
-  pf::flush_keys();
-}
-
 void StartRound(TThreeCups& cups, int keep) {
   cups.NewRound(keep);
   cups.HideEgg();
@@ -114,8 +71,6 @@ void DrawLine(const pf::Text& text, int x, int y, int align) {
   DrawShadowText(text, x, y, font24, align, 255, 255, 255);
 }
 
-void DrawSpeed(const TThreeCups& cups) { DrawLine(u"Speed: " + pf::int_to_text(cups.speed - 5), 20, 10, ALIGN_LEFT); }
-
 // The career's money no longer covers the row's lowest stake: a short line says so and
 // the game ends as if played, so that the career goes on to the next day and the shop.
 // Ending it through the quit request instead would bring the player back to this same
@@ -132,6 +87,146 @@ void ShowNotEnoughMoney(TThreeCups& cups) {
       [&] { return ++frames >= kNoMoneyFrames || pf::mouse_hit(1) > 0; });
 }
 
+// The phases of a round that both games share, each a screen loop of its own, played by
+// the game's rules. The career reads Escape only while staking and picking, as the quit
+// request, and lets the show, the shuffle and the reveal run to their end. The free game
+// reads Escape in every phase but the shuffle, as its own leave, cuts any phase short
+// once leaving or the menu button was pressed, and shows its speed. Each phase returns
+// whether the game goes on.
+class CupsRound {
+ public:
+  CupsRound(TThreeCups& cups, bool free) : cups_(cups), free_(free) {}
+
+  // The menu button's quit request, or the free game's Escape.
+  bool Ends() const { return menuButton->clicked != 0 || leave_ != 0; }
+
+  // Sets stake: the chosen box's (in the career taken from the money).
+  bool Stake() {
+    RunPhase(
+        [&] {
+          DrawScene(cups_);
+          stake = cups_.StakeDialog(free_ ? 1 : 0);
+          UpdateAndDrawMenuButton();
+          cups_.DrawCursor();
+        },
+        [&] {
+          ReadEscape();
+          return cups_.answer != -1 || Ends();
+        });
+    return !Ends();
+  }
+
+  // The egg's cup goes up and back down.
+  bool Show() {
+    RunPhase(
+        [&] {
+          DrawScene(cups_);
+          cups_.LiftCup(-1);
+          DrawSpeed();
+          UpdateAndDrawMenuButton();
+        },
+        [&] {
+          const bool cut = CutShort();
+          return cups_.liftDone != 0 || cut;
+        });
+    return !Ends();
+  }
+
+  // Escape is not read while the cups move; the flush before the pick drops it.
+  bool Shuffle() {
+    cups_.PlayShuffleSound();
+    RunPhase(
+        [&] {
+          cups_.DrawTable();
+          cups_.DrawScoreAndMoney();
+          cups_.SwapStep();
+          cups_.DrawCups();
+          cups_.NextSwap();
+          DrawSpeed();
+          UpdateAndDrawMenuButton();
+        },
+        [&] { return cups_.swapsLeft < 0 || (free_ && Ends()); });
+    return !Ends();
+  }
+
+  bool Pick() {
+    // The cups sit at rest in their new places, the egg's cup back on the table.
+    for (TKubek& cup : cups_.cups) cup.lift = 0;
+    cups_.ResetPick();
+    pf::mouse_hit(1);
+    pf::flush_keys();
+    RunPhase(
+        [&] {
+          cups_.DrawTable();
+          cups_.DrawScoreAndMoney();
+          cups_.DrawCups();
+          cups_.DrawPickHint();
+          cups_.PickInput();
+          DrawSpeed();
+          UpdateAndDrawMenuButton();
+          cups_.DrawCursor();
+        },
+        [&] {
+          ReadEscape();
+          return cups_.picked != 0 || Ends();
+        });
+    return !Ends();
+  }
+
+  // Under the result banner the picked cup goes up, then all three do.
+  bool Reveal() {
+    cups_.liftDone = 0;
+    cups_.ResetBanner();
+    RunPhase([&] { RevealFrame(false); },
+             [&] {
+               const bool cut = CutShort();
+               return cups_.liftDone != 0 || cut;
+             });
+    if (Ends()) return false;
+    RunPhase([&] { RevealFrame(true); },
+             [&] {
+               const bool cut = CutShort();
+               return cups_.AllLifted() != 0 || cut;
+             });
+    return !Ends();
+  }
+
+  // Escape: the career's quit request, the free game's leave.
+  void ReadEscape() {
+    if (pf::key_hit(kKeyEscape) == 0) return;
+    if (free_) leave_ = 1;
+    else menuButton->clicked = 1;
+  }
+
+  int stake = 0;
+
+ private:
+  // After a frame of a phase that the career lets run to its end.
+  bool CutShort() {
+    if (!free_) return false;
+    ReadEscape();
+    return Ends();
+  }
+  void DrawSpeed() {
+    if (free_) DrawLine(u"Speed: " + pf::int_to_text(cups_.speed - 5), 20, 10, ALIGN_LEFT);
+  }
+  void RevealFrame(bool openAll) {
+    DrawScene(cups_);
+    if (openAll) {
+      for (int c = 0; c < TThreeCups::kCups; ++c) cups_.LiftCup(c);
+    } else {
+      cups_.LiftCup(cups_.hoveredCup);
+    }
+    cups_.DrawBanner();
+    UpdateAndDrawMenuButton();
+    cups_.DrawCursor();
+  }
+
+  TThreeCups& cups_;
+  bool free_;
+  int leave_ = 0;
+};
+
 }  // namespace
 
 int CareerCupsRow(int day) { return std::clamp(day / 2 - 2, 0, TThreeCups::kRows - 1); }
@@ -143,10 +238,7 @@ int RunCareerCups() {
   pf::mouse_hit(1);
   cups.currentRow = CareerCupsRow(careerProgress->day);
   int roundsLeft = cups.Row().rounds;
-  auto quit = [] { return menuButton->clicked != 0; };
-  auto escapeQuits = [] {
-    if (pf::key_hit(kKeyEscape)) menuButton->clicked = 1;
-  };
+  CupsRound round(cups, false);
 
   for (;;) {
     StartRound(cups, 0);
@@ -154,57 +246,9 @@ int RunCareerCups() {
       ShowNotEnoughMoney(cups);
       break;
     }
-
-    RunPhase(
-        [&] {
-          DrawScene(cups);
-          cups.StakeDialog(0);
-          UpdateAndDrawMenuButton();
-          cups.DrawCursor();
-        },
-        [&] {
-          escapeQuits();
-          return cups.answer != -1 || quit();
-        });
-    if (quit()) break;
-
-    RunPhase(
-        [&] {
-          ShowFrame(cups);
-          UpdateAndDrawMenuButton();
-        },
-        [&] { return cups.liftDone != 0; });
-    if (quit()) break;
-
-    cups.PlayShuffleSound();
-    RunPhase(
-        [&] {
-          ShuffleFrame(cups);
-          UpdateAndDrawMenuButton();
-        },
-        [&] { return cups.swapsLeft < 0; });
-    if (quit()) break;
-
-    PrepareThePick(cups);
-    RunPhase(
-        [&] {
-          PickFrame(cups);
-          UpdateAndDrawMenuButton();
-          cups.DrawCursor();
-        },
-        [&] {
-          escapeQuits();
-          return cups.picked != 0 || quit();
-        });
-    if (quit()) break;
-
-    cups.liftDone = 0;
-    cups.ResetBanner();
-    cups.Resolve();
-    RunPhase([&] { RevealFrame(cups, false); }, [&] { return cups.liftDone != 0; });
-    if (quit()) break;
-    RunPhase([&] { RevealFrame(cups, true); }, [&] { return cups.AllLifted() != 0; });
-    if (quit()) break;
+    if (!round.Stake() || !round.Show() || !round.Shuffle() || !round.Pick()) break;
+    cups.Resolve();   // the payout and its sound come with the reveal's first frame
+    if (!round.Reveal()) break;
 
     pf::mouse_hit(1);
     if (roundsLeft > 1) {
@@ -216,7 +260,7 @@ int RunCareerCups() {
             cups.DrawCursor();
           },
           [&] { return cups.answer != -1; });
-      if (quit()) break;
+      if (round.Ends()) break;
     }
     roundsLeft -= 1;
     // Without the question (last round) the answer may still be the stake box's; the
@@ -233,94 +277,28 @@ int RunCareerCups() {
 
 int RunFreeCups() {
   TThreeCups& cups = *threeCups;
-  int leave = 0;
   menuButton->clicked = 0;
   cups.PlayMusic();
   cups.LoadImages();
   score->ResetAll();
   score->total = kFreeStartPoints;
   pf::mouse_hit(1);
-  auto ends = [&] { return leave != 0 || menuButton->clicked != 0; };
-  auto escapeLeaves = [&] {
-    if (pf::key_hit(kKeyEscape)) leave = 1;
-  };
+  CupsRound round(cups, true);
 
   for (;;) {
     StartRound(cups, 1);   // speed and swaps come from the box chosen below
     pf::flush_mouse();
-
-    int cost = 0;
-    RunPhase(
-        [&] {
-          DrawScene(cups);
-          cost = cups.StakeDialog(1);
-          UpdateAndDrawMenuButton();
-          cups.DrawCursor();
-        },
-        [&] {
-          escapeLeaves();
-          return cups.answer != -1 || ends();
-        });
-    if (ends()) break;
+    if (!round.Stake()) break;
 
     // Points are not checked: the total may fall below 0 and every box stays offered.
-    score->total -= cost;
+    score->total -= round.stake;
     const FreeSpeed& box = kFreeSpeeds[std::clamp(cups.answer - 1, 0, TThreeCups::kBoxes - 1)];
     cups.speed = pf::random_int(box.minSpeed, box.maxSpeed);
     cups.swapsLeft = pf::random_int(box.minSwaps, box.maxSwaps);
 
-    RunPhase(
-        [&] {
-          ShowFrame(cups);
-          DrawSpeed(cups);
-          UpdateAndDrawMenuButton();
-        },
-        [&] {
-          escapeLeaves();
-          return cups.liftDone != 0 || ends();
-        });
-    if (ends()) break;
-
-    // Esc is not read while the cups move; the flush before the pick drops it.
-    cups.PlayShuffleSound();
-    RunPhase(
-        [&] {
-          ShuffleFrame(cups);
-          DrawSpeed(cups);
-          UpdateAndDrawMenuButton();
-        },
-        [&] { return cups.swapsLeft < 0 || ends(); });
-    if (ends()) break;
-
-    PrepareThePick(cups);
-    RunPhase(
-        [&] {
-          PickFrame(cups);
-          DrawSpeed(cups);
-          UpdateAndDrawMenuButton();
-          cups.DrawCursor();
-        },
-        [&] {
-          escapeLeaves();
-          return cups.picked != 0 || ends();
-        });
-    if (ends()) break;
-
-    cups.liftDone = 0;
-    cups.ResetBanner();
-    cups.ResolveFree(cost);
-    RunPhase([&] { RevealFrame(cups, false); },
-             [&] {
-               escapeLeaves();
-               return cups.liftDone != 0 || ends();
-             });
-    if (ends()) break;
-    RunPhase([&] { RevealFrame(cups, true); },
-             [&] {
-               escapeLeaves();
-               return cups.AllLifted() != 0 || ends();
-             });
-    if (ends()) break;
+    if (!round.Show() || !round.Shuffle() || !round.Pick()) break;
+    cups.ResolveFree(round.stake);
+    if (!round.Reveal()) break;
 
     pf::flush_keys();
     pf::flush_mouse();
@@ -332,13 +310,13 @@ int RunFreeCups() {
           cups.DrawCursor();
         },
         [&] {
-          escapeLeaves();
+          round.ReadEscape();
           // A click on the menu button is the button's: it must leave the game, not
           // start another round whose first flush would lose the press.
           const bool clicked = pf::mouse_hit(1) > 0 && menuButton->hovered == 0;
-          return clicked || ends();
+          return clicked || round.Ends();
         });
-    if (ends()) break;
+    if (round.Ends()) break;
   }
 
   pf::flush_keys();
