@@ -13,7 +13,6 @@
 extern const unsigned char kMakerLogoPng[];
 extern const unsigned int kMakerLogoPng_size;
 
-int fullScreenDepth = 32;
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "game/catcher.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -381,6 +382,10 @@ void TCatcher::LoadPaths() {
   }
 }
 
+namespace {
+constexpr int kMaxOffset = 16384;
+}  // namespace
+
 void TCatcher::LoadFrames(const pf::Text& name, int count, std::vector<pf::ImageRef>& images,
                           int refX, int refY, int full) {
   const pf::Text base = u"gfx/pelko/" + name;
@@ -396,8 +401,10 @@ void TCatcher::LoadFrames(const pf::Text& name, int count, std::vector<pf::Image
       break;
     }
     for (int skipped = 0; skipped < 3; ++skipped) pf::read_line(offsets);
-    int offsetX = pf::text_to_int(pf::read_line(offsets));
-    int offsetY = pf::text_to_int(pf::read_line(offsets));
+    // No picture is larger than this on a side, so no sane offset is either; holding
+    // the values there keeps the handle arithmetic inside int.
+    const int offsetX = std::clamp(pf::text_to_int(pf::read_line(offsets)), -kMaxOffset, kMaxOffset);
+    const int offsetY = std::clamp(pf::text_to_int(pf::read_line(offsets)), -kMaxOffset, kMaxOffset);
     // A missing picture stays null and draws nothing.
     pf::ImageRef image = pf::load_image(base + u"-" + pf::int_to_text(n) + u".png", 0);
     if (!image) continue;

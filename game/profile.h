@@ -65,6 +65,9 @@ class TPlayerProfile {
   int instrukcja = 0;
 
  private:
+  // Every saved field as a new player has it (the name, file, item list and standings
+  // excepted).
+  void TakeNewPlayerValues();
   void ValidateLoadedValues();
 };
 

@@ -89,7 +89,8 @@ struct ScriptedPlayer {
     if (first == 0 || catcher->moving) return;
     int wanted = first;
     if (mode == kAvoid) {
-      if (coming[catcher->target] == 0 && catcher->target != 5) return;
+      // The centre (5) is no gutter: test it before indexing the gutters' flags.
+      if (catcher->target != 5 && coming[catcher->target] == 0) return;
       for (int c = 1; c <= 4; ++c) {
         if (coming[c] == 0) wanted = c;
       }

@@ -100,6 +100,9 @@ TEST_F(ContinueDialog, OfferedOnlyWithASavedGameOfTheChosenMode) {
   mainLoop->calls.RunClassic = [&](int isNew) { runs.push_back({"classic", isNew}); };
   mainLoop->calls.RunCredits = [] {};
   mainLoop->calls.ShowHighScores = [] {};
+  // The press that chose "new game" stays unflushed and lands on the options button
+  // beneath once the menu shows again.
+  mainLoop->calls.RunOptionsScreen = [] {};
   profile->playerLoaded = 1;
   profile->karieraPoziom = 0;
   profile->klasycznyPoziom = 2;
