@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kKeySpace = pf::VK_SPACE;
 constexpr int kKeyEscape = pf::VK_ESCAPE;
-constexpr int kKeyP = 80;
+constexpr int kKeyP = pf::VK_P;
 constexpr int kClassicTable = 1;   // the high-score tables of classic games
 constexpr int kStartLives = 3;
 
@@ -82,7 +82,7 @@ void RunClassic(int isNew) {
   catcher->HensAllBig();
   // A damaged saved game must not index the level tables: it counts as none.
   if (isNew == 0 && HasSavedClassicGame(*profile) == 0) isNew = 1;
-  classicLevels->row = isNew ? startMenu->buttons[2]->difficulty - 1 : profile->klasycznyPoziom;
+  classicLevels->row = isNew ? CurrentDifficulty() - 1 : profile->klasycznyPoziom;
   gutters->ResetGutterCounts();
   score->ResetAll();
   if (isNew) {

@@ -195,9 +195,9 @@ void PauseGame(int) {
     pf::set_alpha(1);
     DrawShadowText(u"Paused! Press P or click mouse to resume.", 400, 300, font16, ALIGN_CENTRE, 255, 255, 255);
     cursor->Draw(1, 1);
-    if (pf::key_hit(81)) SkipToDayGoal();
+    if (pf::key_hit(pf::VK_Q)) SkipToDayGoal();
     FlipFrame();
-    const bool p = pf::key_hit(80) != 0;
+    const bool p = pf::key_hit(pf::VK_P) != 0;
     const bool clicked = pf::mouse_hit(1) != 0;
     if (p || clicked) break;
   }

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kA = 65, kD = 68, kS = 83, kW = 87;
+constexpr int kA = pf::VK_A, kD = pf::VK_D, kS = pf::VK_S, kW = pf::VK_W;
 constexpr int kLeft = pf::VK_LEFT, kRight = pf::VK_RIGHT, kUp = pf::VK_UP, kDown = pf::VK_DOWN;
 constexpr int kHome = pf::VK_HOME, kEnd = pf::VK_END, kPgUp = pf::VK_PRIOR, kPgDn = pf::VK_NEXT;
 
