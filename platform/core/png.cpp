@@ -154,6 +154,9 @@ std::shared_ptr<PixmapLoader> make_png_loader() { return std::make_shared<PngLoa
 std::vector<uint8_t> encode_png(const PixmapRef& pm, int level) {
   if (!pm || bytes_per_pixel(pm->format) == 0 || pm->width <= 0 || pm->height <= 0) return {};
   auto st = std::make_unique<PngWrite>();
+  // Room for the rows as they are, which a stored PNG needs, so that a large picture is
+  // not copied again each time the buffer would grow.
+  st->bytes.reserve(size_t(pm->height) * (size_t(pm->width) * 4 + 1) + 1024);
   if (!write_png(st.get(), pm, level)) return {};
   return std::move(st->bytes);
 }
