@@ -13,7 +13,6 @@
 extern const unsigned char kMakerLogoPng[];
 extern const unsigned int kMakerLogoPng_size;
 
-int fullScreenDepth = 32;
 
 namespace {
 
@@ -239,6 +238,6 @@ void DestroyGameObjects() {
   StopTitleMusic();
   musicChannel = nullptr;
   fullScreenDepth = 32;
-  firstRunFlag = 0;
+  firstRunFlag = kFirstRunNone;
   showHighScoresFlag = 0;
 }

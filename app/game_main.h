@@ -2,8 +2,6 @@
 // main loop (app/main_loop.h).
 #pragma once
 
-extern int fullScreenDepth;       // 32; after a full-screen start the depth found, 0 for none
-
 // Never returns: the program ends through end_program.
 [[noreturn]] void GameMain();
 

@@ -7,9 +7,9 @@ TMenuButton* menuButton = nullptr;
 
 TMenuButton::TMenuButton() : image(pf::load_image(u"gfx/inne/menu.png", pf::IMG_AUTO)) {}
 
-void TMenuButton::Update() {
-  int mx = pf::mouse_x();
-  int my = pf::mouse_y();
+void TMenuButton::Update() { UpdateAt(pf::mouse_x(), pf::mouse_y()); }
+
+void TMenuButton::UpdateAt(int mx, int my) {
   // The y field takes no part: the button always sits on the bottom row.
   if (mx > x + 10 && mx < x + 90 && my > 550 && my < 582) {
     hovered = 1;

@@ -10,6 +10,8 @@ class TMenuButton {
   virtual ~TMenuButton() = default;
   // Hovered inside x+10 < mx < x+90, 550 < my < 582; a held left button sets clicked.
   virtual void Update();
+  // The same with the pointer taken to be at (px, py).
+  virtual void UpdateAt(int px, int py);
   virtual void Draw();
   virtual void Place(int side);   // (10, 550) whatever the side
 

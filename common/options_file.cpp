@@ -12,6 +12,7 @@ int moveLUC = 36;   // Home
 int moveLLC = 35;   // End
 int moveRUC = 33;   // Page Up
 int moveRLC = 34;   // Page Down
+int fullScreenDepth = 32;
 
 namespace {
 

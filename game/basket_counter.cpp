@@ -3,7 +3,6 @@
 #include "game/career_progress.h"
 #include "game/hen_house_sounds.h"
 
-
 TBasketCounter* basketCounter = nullptr;
 
 namespace {
@@ -13,9 +12,6 @@ constexpr int kStoneSound = 0;
 constexpr int kGoodEggSound = 1;
 constexpr int kRottenEggSound = 2;
 constexpr int kBonusSound = 3;
-
-// Speed steps come a minute apart.
-constexpr int kSpeedStepMillis = 60000;
 
 }  // namespace
 

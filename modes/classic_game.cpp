@@ -4,17 +4,15 @@
 #include "common/menu_button.h"
 #include "common/text_drawing.h"
 #include "common/title_music.h"
-#include "game/break_effect.h"
 #include "game/catcher.h"
 #include "game/classic_levels.h"
-#include "game/egg.h"
 #include "game/egg_spawner.h"
 #include "game/gutters.h"
 #include "game/hen_house_anims.h"
-#include "game/hen_house_background.h"
 #include "game/high_scores.h"
 #include "game/level_timer.h"
 #include "game/lives.h"
+#include "game/play_frame.h"
 #include "game/points_popup.h"
 #include "game/profile.h"
 #include "game/score.h"
@@ -29,7 +27,7 @@ namespace {
 
 constexpr int kKeySpace = pf::VK_SPACE;
 constexpr int kKeyEscape = pf::VK_ESCAPE;
-constexpr int kKeyP = 80;
+constexpr int kKeyP = pf::VK_P;
 constexpr int kClassicTable = 1;   // the high-score tables of classic games
 constexpr int kStartLives = 3;
 
@@ -58,31 +56,12 @@ void ShowReadyGoAndResume() {
   levelTimer->Resume();
 }
 
-// The catcher and the eggs of one play frame, in the order every play loop keeps.
-void UpdateHensEffectsCatcherAndEggs() {
-  UpdateHenHouseAnimations();
-  breakEffects->UpdateAll();
-  catcher->HandleInput();
-  catcher->Animate();
-  catcher->DrawFigure();
-  for (const TEggRef& egg : *eggList) {
-    egg->Update();
-    egg->Draw();
-  }
-}
-
 // P pauses. Leaving the pause through its menu button sets the quit request, which
 // these loops do not act on: it is cleared so that it cannot reach the next screen.
 void PauseOnP() {
   if (pf::key_hit(kKeyP) == 0) return;
   PauseGame(1);
   menuButton->clicked = 0;
-}
-
-void ClearPlayLists() {
-  henAnimList->clear();
-  eggList->clear();
-  breakEffectList->clear();
 }
 
 void EndOnCloseRequest() {
@@ -103,7 +82,7 @@ void RunClassic(int isNew) {
   catcher->HensAllBig();
   // A damaged saved game must not index the level tables: it counts as none.
   if (isNew == 0 && HasSavedClassicGame(*profile) == 0) isNew = 1;
-  classicLevels->row = isNew ? startMenu->buttons[2]->difficulty - 1 : profile->klasycznyPoziom;
+  classicLevels->row = isNew ? CurrentDifficulty() - 1 : profile->klasycznyPoziom;
   gutters->ResetGutterCounts();
   score->ResetAll();
   if (isNew) {
@@ -115,7 +94,7 @@ void RunClassic(int isNew) {
     classicLevels->SetLevel(profile->klasycznyEtap);
   }
 
-  const int lost = PlayClassicGame();
+  const int lost = PlayClassicGame(isNew ? -1 : profile->klasycznyIloscPunktow);
 
   if (score->total > profile->klasycznyIloscPunktowMax) profile->klasycznyIloscPunktowMax = score->total;
   profile->klasycznyIloscPunktow = score->total;
@@ -126,7 +105,7 @@ void RunClassic(int isNew) {
   PlayTitleMusic();
 }
 
-int PlayClassicGame() {
+int PlayClassicGame(int continuedFrom) {
   for (int id : kSceneAnimations) henHouseAnims->StartAnimation(id, 0);
   for (int id : kAverageHens) henHouseAnims->StartAnimation(id, 0);
   StartPlay();
@@ -134,12 +113,9 @@ int PlayClassicGame() {
 
   int ended = 0;
   int lost = 0;
-  while (ended == 0) {
-    henHouseBackground->Draw(1);
-    eggSpawner->Tick();
-    score->Pulse();
-    score->DrawScore(1);
-    UpdateHensEffectsCatcherAndEggs();
+  TPlayFrameSteps steps;
+  steps.scoreShown = 1;
+  steps.afterEggs = [&ended, &lost] {
     // Space skips to the next level.
     if (pf::key_hit(kKeySpace) > 0) classicLevels->NextLevel();
     if (pf::key_hit(kKeyEscape) > 0 && ShowPauseMenu(0) != 0) ended = 1;
@@ -147,11 +123,10 @@ int PlayClassicGame() {
       ended = 1;
       lost = 1;
     }
-    catcher->DrawBasket();
-    classicLevels->DrawHud();
-    gutters->Draw();
-    lives->Draw();
-    pointsPopup->Update();
+  };
+  steps.afterBasket = [] { classicLevels->DrawHud(); };
+  while (ended == 0) {
+    PlayFrame(steps);
     PauseOnP();
     if (classicLevels->GoalReached()) classicLevels->NextLevel();
     pf::flip_frame(-1);
@@ -161,7 +136,12 @@ int PlayClassicGame() {
   // The score goes into the table of the difficulty that was played, which for a
   // continued game is the saved one, not the one the start menu shows.
   if (score->total > 0) {
-    highScores->InsertScore(profile->nazwaGracza, score->total, kClassicTable, classicLevels->row + 1);
+    if (continuedFrom >= 0) {
+      highScores->ReplaceScore(profile->nazwaGracza, continuedFrom, score->total, kClassicTable,
+                               classicLevels->row + 1);
+    } else {
+      highScores->InsertScore(profile->nazwaGracza, score->total, kClassicTable, classicLevels->row + 1);
+    }
     highScores->SaveHighScores(u"data/hiscores.dat");
   }
   if (lost) ShowGameStatistics(1);
@@ -178,16 +158,12 @@ void PlayFreeEggs() {
   pf::set_image_font(font16);
   ShowReadyGoAndResume();
 
+  TPlayFrameSteps steps;
+  steps.scoreShown = 0;
+  steps.afterBasket = [] { classicLevels->DrawHud(); };
+  steps.drawLives = 0;   // Free Eggs has no lives
   while (pf::key_hit(kKeyEscape) == 0) {
-    henHouseBackground->Draw(1);
-    eggSpawner->Tick();
-    score->Pulse();
-    score->DrawScore(0);
-    UpdateHensEffectsCatcherAndEggs();
-    catcher->DrawBasket();
-    classicLevels->DrawHud();
-    gutters->Draw();
-    pointsPopup->Update();
+    PlayFrame(steps);
     pf::set_scale(1, 1);
     pf::set_alpha(1);
     DrawShadowText(u"Space: level up", 30, 540, nullptr, ALIGN_LEFT, 255, 255, 255);

@@ -544,25 +544,16 @@ TEST(EggPlay, EggsAreLaidRollFallAndAreCounted) {
     const int scoreBefore = score->total;
     const int livesBefore = lives->lives;
 
-    henHouseBackground->Draw(1.0f);
-    eggSpawner->Tick();
-    laid += eggList->count() - before;
-    const int inPlay = eggList->count();
-    breakEffects->UpdateAll();
-    catcher->HandleInput();
-    catcher->Animate();
-    catcher->DrawFigure();
-    for (const TEggRef& egg : *eggList) {
-      egg->Update();
-      egg->Draw();
-    }
-    catcher->DrawBasket();
-    gutters->Draw();
-    score->Pulse();
-    score->DrawScore(1);
-    levelTimer->Tick();
-    lives->Draw();
-    pointsPopup->Update();
+    int inPlay = 0;
+    TPlayFrameSteps steps;
+    steps.scoreShown = 1;
+    steps.afterScore = [&] {
+      // The spawner has laid this frame's egg, if any; the eggs have not moved yet.
+      laid += eggList->count() - before;
+      inPlay = eggList->count();
+      levelTimer->Tick();
+    };
+    PlayFrame(steps);
 
     const int gone = inPlay - eggList->count();
     const int scored = score->total != scoreBefore ? 1 : 0;

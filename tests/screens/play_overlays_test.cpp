@@ -61,9 +61,7 @@ class PlayOverlaysTest : public testing::Test {
     soundVol = 0.5f;
     musicVol = 0.5f;
     henCluck = THenCluck{};
-    henAnimList->clear();
-    eggList->clear();
-    breakEffectList->clear();
+    ClearPlayLists();
     catcher->HensAllBig();
     catcher->Reset();
     catcher->Recentre();
@@ -86,9 +84,7 @@ class PlayOverlaysTest : public testing::Test {
   }
   ~PlayOverlaysTest() override {
     onFlip = nullptr;
-    henAnimList->clear();
-    eggList->clear();
-    breakEffectList->clear();
+    ClearPlayLists();
   }
   // Frame numbers from here on count from the overlay's first frame (0). Events that an
   // earlier overlay, ended sooner, left in the script are dropped.
@@ -280,32 +276,41 @@ TEST_F(PlayOverlaysTest, LeavingThePause) {
   menuButton->clicked = 0;
 }
 
-TEST_F(PlayOverlaysTest, TheSkipKeyPaysTheDaysGoal) {
+// Q pays what is still missing to the current career day's goal, in classic play (mode 0)
+// as in the career, and never takes anything away.
+TEST_F(PlayOverlaysTest, TheSkipKeyPaysWhatIsMissingToTheDaysGoal) {
   NEED_ASSETS();
   careerProgress->row = 1;
-  careerProgress->day = 5;
-  TCel standIn;
-  standIn.primaryPoints = 1500;
-  TCel*& record = levelGoals->goals[1][5];
-  TCel* const before = record;
-  if (!record) record = &standIn;
-  const int g = record->primaryPoints;
-  for (int mode : {0, 1, 2}) {
-    SCOPED_TRACE(testing::Message() << "mode " << mode);
+  careerProgress->day = 5;   // medium day 5: 2000 points
+  struct Case {
+    const char* name;
+    int mode;
+    int levelScore;
+    int paid;   // into the level score, the money and the total
+  };
+  const Case cases[] = {
+      {"classic, below the goal", 0, 300, 1700},
+      {"career, below the goal", 1, 300, 1700},
+      {"career, nothing caught", 1, 0, 2000},
+      {"career, at the goal", 1, 2000, 0},
+      {"classic, past the goal", 0, 2600, 0},
+      {"career, past the goal", 1, 2600, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     levelTimer->Start(100);
-    score->levelScore = 300;
+    score->levelScore = c.levelScore;
     score->money = 1000;
     score->total = 5000;
     Begin();
     At(3).tap(kQ);
     At(6).tap(kP);
-    PauseGame(mode);
+    PauseGame(c.mode);
     EXPECT_EQ(levelTimer->seconds, 0);
-    EXPECT_EQ(score->levelScore, g);
-    EXPECT_EQ(score->money, 1000 + g - 300);
-    EXPECT_EQ(score->total, 5000 + g);
+    EXPECT_EQ(score->levelScore, c.levelScore + c.paid);
+    EXPECT_EQ(score->money, 1000 + c.paid);
+    EXPECT_EQ(score->total, 5000 + c.paid);
   }
-  record = before;
 }
 
 TEST_F(PlayOverlaysTest, PauseMenuItemsAndAnswers) {
@@ -329,6 +334,9 @@ TEST_F(PlayOverlaysTest, PauseMenuItemsAndAnswers) {
       {"no shop in a career pause", 1, 400, 245, kNone},
       {"resume, classic", 0, 400, 210, 0},
       {"resume, lost day", 2, 400, 210, 0},
+      {"quit, lost day without a shop", 3, 400, 285, 1},
+      {"no shop after a lost day without one", 3, 400, 245, kNone},
+      {"resume, lost day without a shop", 3, 400, 210, 0},
       {"quit: left edge is outside", 1, 400 - quitHalf, 285, kNone},
       {"quit: one pixel in", 1, 400 - quitHalf + 1, 285, 1},
       {"quit: right edge is outside", 1, 400 + quitHalf, 285, kNone},
@@ -524,21 +532,7 @@ TEST_F(PlayOverlaysTest, PlayFrameWithBreakEffects) {
   for (const THenAnimInstanceRef& a : *henAnimList) a->wait = 0;
   int most = 0;
   for (int frame = 0; frame < 3000; ++frame) {
-    henHouseBackground->Draw(1);
-    eggSpawner->Tick();
-    score->Pulse();
-    score->DrawScore(0);
-    for (const THenAnimInstanceRef& a : *henAnimList) a->Update();
-    breakEffects->UpdateAll();
-    catcher->Animate();
-    catcher->DrawFigure();
-    for (TEggRef egg : *eggList) {
-      egg->Update();
-      egg->Draw();
-    }
-    catcher->DrawBasket();
-    gutters->Draw();
-    lives->Draw();
+    PlayFrame(TPlayFrameSteps{});
     most = std::max(most, breakEffectList->count());
     if (breakEffectList->count() >= 3 && frame > 300) {
       pf::headless::save_screenshot(shots + "play.png");
