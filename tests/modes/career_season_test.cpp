@@ -300,6 +300,18 @@ TEST_F(CareerSeasonTest, ANewCareerStartsFromScratch) {
   EXPECT_EQ(profile->karieraPoziom, 2);
 }
 
+TEST_F(CareerSeasonTest, AHenBoughtInTheShopOpensTheBookOfEggsBeforeTheMap) {
+  SaveCareer(10, 4, 0, 0);
+  careerScreens.RunShop = [this](const std::shared_ptr<pf::List<pf::Text>>&) {
+    Log("shop");
+    shop->henBought = 1;
+  };
+  quitAfter = 3;
+  RunCareer(0);
+  EXPECT_EQ(Joined(), "shop@10, book of eggs@10, map@10");
+  EXPECT_EQ(shop->henBought, 0);
+}
+
 TEST_F(CareerSeasonTest, BackToTheShopShowsTheShelvesOfTheLastVisit) {
   SaveCareer(10, 1, 0, 0);
   profile->zawartoscKurnika->clear();
