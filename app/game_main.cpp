@@ -238,6 +238,6 @@ void DestroyGameObjects() {
   StopTitleMusic();
   musicChannel = nullptr;
   fullScreenDepth = 32;
-  firstRunFlag = 0;
+  firstRunFlag = kFirstRunNone;
   showHighScoresFlag = 0;
 }

@@ -29,17 +29,17 @@ int TMainLoop::Frame() {
   escapeHits = pf::key_hit(pf::VK_ESCAPE);
   UpdateIdleCount();
   RunAttractModeWhenIdle();
-  int panelWasClosed = playersPanel->state == 1 ? 1 : 0;
+  int panelWasClosed = playersPanel->state == kPanelClosed ? 1 : 0;
   playersPanel->Update();
   choice = startMenu->Update();
-  if (firstRunFlag == 2) {
+  if (firstRunFlag == kFirstRunNameConfirmed) {
     // The first name was just confirmed: the chosen mode starts without a second press.
-    firstRunFlag = 0;
-    choice = 0;
+    firstRunFlag = kFirstRunNone;
+    choice = kChoiceStart;
   }
   DispatchChoice();
   if (relaxedMenuOpen) HandleRelaxedMenu(relaxedMenu->Update());
-  if (dialogMode == 1 || dialogMode == 2) HandleContinueDialog(continueDialog->Update());
+  if (dialogMode == kDialogContinueClassic || dialogMode == kDialogContinueCareer) HandleContinueDialog(continueDialog->Update());
   pf::clear_screen();
   if (showHighScoresFlag != 0) {
     showHighScoresFlag = 0;
@@ -67,7 +67,7 @@ void TMainLoop::UpdateIdleCount() {
 }
 
 void TMainLoop::RunAttractModeWhenIdle() {
-  if (idleCount <= 900 || playersPanel->state != 1) return;
+  if (idleCount <= 900 || playersPanel->state != kPanelClosed) return;
   pf::flush_keys();
   pf::flush_mouse();
   if (attractToggle == 0) calls.RunCredits();
@@ -80,50 +80,50 @@ void TMainLoop::RunAttractModeWhenIdle() {
 
 void TMainLoop::DispatchChoice() {
   switch (choice) {
-    case 0:
+    case kChoiceStart:
       PressStartButton();
       break;
-    case 3:
+    case kChoiceOptions:
       calls.RunOptionsScreen();
       pf::flush_keys();
       pf::flush_mouse();
       break;
-    case 4:
+    case kChoiceHighScores:
       calls.ShowHighScores();
       pf::flush_keys();
       pf::flush_mouse();
       break;
     default:
-      break;   // 5, the exit, ends the loop at the end of the frame
+      break;   // kChoiceExit ends the loop at the end of the frame
   }
 }
 
 void TMainLoop::PressStartButton() {
   if (profile->playerLoaded == 0) {
     // No player yet: ask for a name; the mode starts once it is confirmed.
-    playersPanel->state = 3;
+    playersPanel->state = kPanelNewName;
     playersPanel->selectedName = u"";
     profile->ListPlayerNames();
     startMenu->Hide();
-    firstRunFlag = 1;
+    firstRunFlag = kFirstRunAskingName;
     return;
   }
-  int mode = startMenu->buttons[1]->mode;
-  int difficulty = startMenu->buttons[2]->difficulty;
-  if (mode == 1) {
-    if (profile->karieraIloscZyc >= 0) {
-      OpenContinueDialog(2, profile->karieraPoziom, difficulty);
+  int mode = CurrentMode();
+  int difficulty = CurrentDifficulty();
+  if (mode == kModeCareer) {
+    if (HasSavedCareer(*profile)) {
+      OpenContinueDialog(kDialogContinueCareer, profile->karieraPoziom, difficulty);
     } else {
       calls.RunCareer(1);
       PlayTitleMusic();
     }
-  } else if (mode == 2) {
+  } else if (mode == kModeClassic) {
     if (profile->klasycznyIloscZyc >= 0) {
-      OpenContinueDialog(1, profile->klasycznyPoziom, difficulty);
+      OpenContinueDialog(kDialogContinueClassic, profile->klasycznyPoziom, difficulty);
     } else {
       calls.RunClassic(1);   // it starts the title music again itself
     }
-  } else if (mode == 3) {
+  } else if (mode == kModeRelaxed) {
     relaxedMenuOpen = 1;
     startMenu->Hide();
     playersPanel->busy = 1;
@@ -149,7 +149,7 @@ void TMainLoop::HandleRelaxedMenu(int r) {
     playersPanel->busy = 0;
     escapeHits = 0;   // an Escape that closes the menu does not also end the program
   }
-  int difficulty = startMenu->buttons[2]->difficulty;
+  int difficulty = CurrentDifficulty();
   switch (r) {
     case 1:
       StopTitleMusic();
@@ -188,16 +188,16 @@ void TMainLoop::HandleContinueDialog(int d) {
   if (d == 1 || d == 2) {
     int isNew = d == 2 ? 1 : 0;
     int mode = dialogMode;
-    dialogMode = 0;
+    dialogMode = kDialogNone;
     startMenu->Show();
-    if (mode == 1) calls.RunClassic(isNew);
+    if (mode == kDialogContinueClassic) calls.RunClassic(isNew);
     else calls.RunCareer(isNew);
     playersPanel->busy = 0;
-    if (mode == 2) PlayTitleMusic();
+    if (mode == kDialogContinueCareer) PlayTitleMusic();
     // No flush after a game started from the dialog.
   }
   if (escapeHits > 0) {
-    dialogMode = 0;
+    dialogMode = kDialogNone;
     startMenu->Show();
     playersPanel->busy = 0;
     pf::flush_keys();
@@ -210,7 +210,7 @@ void TMainLoop::DrawStartScreen() {
   if (menuAlpha > 1.0f) menuAlpha = 1.0f;
   startMenu->Draw(menuAlpha);
   blinkingEyes->Draw();
-  if (dialogMode != 0) continueDialog->Draw();
+  if (dialogMode != kDialogNone) continueDialog->Draw();
   playersPanel->Draw();
   if (relaxedMenuOpen) relaxedMenu->Draw();
   pf::draw_image(makerLogo, 10, -10, 0);
@@ -218,8 +218,9 @@ void TMainLoop::DrawStartScreen() {
 }
 
 int TMainLoop::LoopEnds(int panelWasClosed) const {
-  if (choice == 5) return 1;
+  if (choice == kChoiceExit) return 1;
   // Escape ends the game only on the plain start menu; the panel, the dialog and the
   // relaxed menu use it up themselves.
-  return escapeHits > 0 && panelWasClosed && playersPanel->state == 1 && relaxedMenuOpen == 0 && dialogMode == 0;
+  return escapeHits > 0 && panelWasClosed && playersPanel->state == kPanelClosed && relaxedMenuOpen == 0 &&
+         dialogMode == kDialogNone;
 }

@@ -5,6 +5,12 @@
 #pragma once
 #include <functional>
 #include "platform/draw.h"
+#include "screens/start_menu.h"
+
+// The continue dialog's modes: which saved game it offers to continue.
+constexpr int kDialogNone = 0;
+constexpr int kDialogContinueClassic = 1;
+constexpr int kDialogContinueCareer = 2;
 
 class TContinueDialog;
 class TRelaxedMenu;
@@ -38,7 +44,7 @@ class TMainLoop {
   void RunAttractModeWhenIdle();     // credits and high scores in turn
   void DispatchChoice();             // what the start menu returned this frame
   void PressStartButton();
-  void OpenContinueDialog(int mode, int savedLevel, int difficulty);   // a saved game exists
+  void OpenContinueDialog(int mode, int savedLevel, int difficulty);   // a saved game exists; mode kDialog...
   void HandleRelaxedMenu(int r);     // the relaxed menu's result while it is open
   void HandleContinueDialog(int d);  // the dialog's result while it is open
   void DrawStartScreen();
@@ -50,9 +56,9 @@ class TMainLoop {
   int sampledMouseX = 0;
   int sampledMouseY = 0;
   int escapeHits = 0;
-  int choice = -1;
+  int choice = kChoiceNone;
   int relaxedMenuOpen = 0;
-  int dialogMode = 0;      // 1 continue-classic dialog, 2 continue-career dialog
+  int dialogMode = kDialogNone;
   TContinueDialog* continueDialog = nullptr;
   TRelaxedMenu* relaxedMenu = nullptr;
   TBlinkingEyes* blinkingEyes = nullptr;

@@ -1,5 +1,6 @@
 #include "game/catcher.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -80,9 +81,43 @@ const struct {
 // (index 0 is never used in play).
 const int kReturnPath[6] = {13, 13, 15, 16, 14, 13};
 
-const int kWalkLeft = pf::VK_LEFT, kWalkRight = pf::VK_RIGHT, kWalkUp = pf::VK_UP,
-          kWalkDown = pf::VK_DOWN;
-const int kKeyA = 65, kKeyD = 68, kKeyS = 83, kKeyW = 87;
+// The four ways he can step, each by an arrow or a letter key: where it leads from
+// corners 1 to 4 (0: nowhere), and from the centre the two corners it may lead to, of
+// which the later one wins when its gutter has had eggs. The mouse's straight moves use
+// the same neighbours.
+struct StepWay {
+  int arrowKey;
+  int letterKey;
+  int next[5];         // by corner 1 to 4; [0] unused
+  int fromCentre[2];
+};
+const StepWay kStepWays[] = {
+    // arrow         letter     corner 1  2  3  4    centre
+    {pf::VK_LEFT,  pf::VK_A, {0, 0, 1, 0, 3}, {1, 3}},   // left
+    {pf::VK_RIGHT, pf::VK_D, {0, 2, 0, 4, 0}, {2, 4}},   // right
+    {pf::VK_UP,    pf::VK_W, {0, 0, 0, 1, 2}, {1, 2}},   // up
+    {pf::VK_DOWN,  pf::VK_S, {0, 3, 4, 0, 0}, {3, 4}},   // down
+};
+enum { kWayLeft, kWayRight, kWayUp, kWayDown };
+
+// The keys that name a corner outright: two letters held together, two arrows held
+// together, or the corner's own key from the options.
+struct CornerKeys {
+  int corner;
+  int way1, way2;        // the two ways whose letters, or whose arrows, name it
+  const int* ownKey;     // the option global holding the corner's key
+};
+const CornerKeys kCornerKeys[] = {
+    {1, kWayUp,   kWayLeft,  &moveLUC},
+    {2, kWayUp,   kWayRight, &moveRUC},
+    {3, kWayDown, kWayLeft,  &moveLLC},
+    {4, kWayDown, kWayRight, &moveRLC},
+};
+
+bool Held(int key) { return pf::key_down(key) != 0; }
+
+// Where one way leads from a corner 1 to 4 (0: nowhere).
+int Neighbour(int way, int corner) { return corner >= 1 && corner <= 4 ? kStepWays[way].next[corner] : 0; }
 
 // A missing picture is reported by the loader itself; an offset file is reported here.
 void ReportMissing(const pf::Text& what) {
@@ -216,98 +251,8 @@ void TCatcher::HandleInput() {
   }
   if (returning == 1) return;
 
-  auto held = [](int key) { return pf::key_down(key) != 0; };
-
-  // Step keys lead to the neighbouring corner, and from the centre only towards a
-  // gutter that has had eggs since its count was reset.
-  int stepTarget = corner;
-  if (held(kWalkLeft) || held(kKeyA)) {
-    if (corner == 2) stepTarget = 1;
-    if (corner == 4) stepTarget = 3;
-    if (corner == 5) {
-      if (gutters->Count(1) > 0) stepTarget = 1;
-      if (gutters->Count(3) > 0) stepTarget = 3;
-    }
-  }
-  if (held(kWalkRight) || held(kKeyD)) {
-    if (corner == 1) stepTarget = 2;
-    if (corner == 3) stepTarget = 4;
-    if (corner == 5) {
-      if (gutters->Count(2) > 0) stepTarget = 2;
-      if (gutters->Count(4) > 0) stepTarget = 4;
-    }
-  }
-  if (held(kWalkUp) || held(kKeyW)) {
-    if (corner == 3) stepTarget = 1;
-    if (corner == 4) stepTarget = 2;
-    if (corner == 5) {
-      if (gutters->Count(1) > 0) stepTarget = 1;
-      if (gutters->Count(2) > 0) stepTarget = 2;
-    }
-  }
-  if (held(kWalkDown) || held(kKeyS)) {
-    if (corner == 2) stepTarget = 4;
-    if (corner == 1) stepTarget = 3;
-    if (corner == 5) {
-      if (gutters->Count(3) > 0) stepTarget = 3;
-      if (gutters->Count(4) > 0) stepTarget = 4;
-    }
-  }
-
-  // Direct keys name a corner outright; the later test wins.
-  int directTarget = 0;
-  if (held(kKeyW) && held(kKeyA)) directTarget = 1;
-  if (held(kKeyW) && held(kKeyD)) directTarget = 2;
-  if (held(kKeyS) && held(kKeyA)) directTarget = 3;
-  if (held(kKeyS) && held(kKeyD)) directTarget = 4;
-  if ((held(kWalkUp) && held(kWalkLeft)) || held(moveLUC)) directTarget = 1;
-  if ((held(kWalkUp) && held(kWalkRight)) || held(moveRUC)) directTarget = 2;
-  if ((held(kWalkDown) && held(kWalkLeft)) || held(moveLLC)) directTarget = 3;
-  if ((held(kWalkDown) && held(kWalkRight)) || held(moveRLC)) directTarget = 4;
-
-  // The mouse as a joystick: this frame's motion of more than 3 pixels steers; a
-  // resting pointer is pulled back to the centre.
-  int pointerX = pf::mouse_x();
-  int pointerY = pf::mouse_y();
-  if (pointerX != mouseRefX || pointerY != mouseRefY) {
-    int dx = pf::abs_int(mouseRefX - pointerX);
-    int dy = pf::abs_int(mouseRefY - pointerY);
-    bool left = mouseRefX > pointerX;
-    bool up = mouseRefY > pointerY;
-    bool diagonal = true;
-    if (dx != 0 && Ratio(dx, dy) > 2.5f) diagonal = false;
-    if (dy != 0 && Ratio(dy, dx) > 2.5f) diagonal = false;
-    if (diagonal && dx > 3 && dy > 3) {
-      if (left) {
-        directTarget = up ? 1 : 3;
-      } else {
-        directTarget = up ? 2 : 4;
-      }
-    } else {
-      if (dx > 3) {
-        if (left) {
-          if (corner == 4) directTarget = 3;
-          if (corner == 2) directTarget = 1;
-        } else {
-          if (corner == 1) directTarget = 2;
-          if (corner == 3) directTarget = 4;
-        }
-      }
-      if (dy > 3) {
-        if (up) {
-          if (corner == 3) directTarget = 1;
-          if (corner == 4) directTarget = 2;
-        } else {
-          if (corner == 1) directTarget = 3;
-          if (corner == 2) directTarget = 4;
-        }
-      }
-    }
-  } else {
-    Recentre();
-  }
-  mouseRefX = pf::mouse_x();
-  mouseRefY = pf::mouse_y();
+  const int stepTarget = ReadStepKeys();
+  const int directTarget = ReadPointer(ReadDirectKeys());
 
   // A direct input also acts early in a step move and restarts it from the corner being
   // left; a direct move takes no other input until it arrives. Step keys act at rest.
@@ -319,6 +264,73 @@ void TCatcher::HandleInput() {
     target = stepTarget;
     StartPath();
   }
+}
+
+int TCatcher::ReadStepKeys() const {
+  // The ways are read in order; a later one held wins.
+  int stepTarget = corner;
+  for (int way = kWayLeft; way <= kWayDown; ++way) {
+    if (!Held(kStepWays[way].arrowKey) && !Held(kStepWays[way].letterKey)) continue;
+    if (corner == 5) {
+      for (int to : kStepWays[way].fromCentre) {
+        if (gutters->Count(to) > 0) stepTarget = to;
+      }
+    } else {
+      const int to = Neighbour(way, corner);
+      if (to != 0) stepTarget = to;
+    }
+  }
+  return stepTarget;
+}
+
+int TCatcher::ReadDirectKeys() const {
+  // Letter pairs first, then arrow pairs and corner keys; the later test wins.
+  int directTarget = 0;
+  for (const CornerKeys& c : kCornerKeys) {
+    if (Held(kStepWays[c.way1].letterKey) && Held(kStepWays[c.way2].letterKey)) directTarget = c.corner;
+  }
+  for (const CornerKeys& c : kCornerKeys) {
+    if ((Held(kStepWays[c.way1].arrowKey) && Held(kStepWays[c.way2].arrowKey)) || Held(*c.ownKey)) {
+      directTarget = c.corner;
+    }
+  }
+  return directTarget;
+}
+
+int TCatcher::ReadPointer(int directTarget) {
+  // The mouse as a joystick: this frame's motion of more than 3 pixels steers; a
+  // resting pointer is pulled back to the centre.
+  const int pointerX = pf::mouse_x();
+  const int pointerY = pf::mouse_y();
+  if (pointerX != mouseRefX || pointerY != mouseRefY) {
+    const int dx = pf::abs_int(mouseRefX - pointerX);
+    const int dy = pf::abs_int(mouseRefY - pointerY);
+    const bool left = mouseRefX > pointerX;
+    const bool up = mouseRefY > pointerY;
+    bool diagonal = true;
+    if (dx != 0 && Ratio(dx, dy) > 2.5f) diagonal = false;
+    if (dy != 0 && Ratio(dy, dx) > 2.5f) diagonal = false;
+    if (diagonal && dx > 3 && dy > 3) {
+      if (left) {
+        directTarget = up ? 1 : 3;
+      } else {
+        directTarget = up ? 2 : 4;
+      }
+    } else {
+      // A straight move leads to the neighbour that way; the vertical one wins.
+      int to = 0;
+      if (dx > 3) to = Neighbour(left ? kWayLeft : kWayRight, corner);
+      if (to != 0) directTarget = to;
+      to = 0;
+      if (dy > 3) to = Neighbour(up ? kWayUp : kWayDown, corner);
+      if (to != 0) directTarget = to;
+    }
+  } else {
+    Recentre();
+  }
+  mouseRefX = pf::mouse_x();
+  mouseRefY = pf::mouse_y();
+  return directTarget;
 }
 
 void TCatcher::StartPath() {
@@ -381,6 +393,10 @@ void TCatcher::LoadPaths() {
   }
 }
 
+namespace {
+constexpr int kMaxOffset = 16384;
+}  // namespace
+
 void TCatcher::LoadFrames(const pf::Text& name, int count, std::vector<pf::ImageRef>& images,
                           int refX, int refY, int full) {
   const pf::Text base = u"gfx/pelko/" + name;
@@ -396,8 +412,10 @@ void TCatcher::LoadFrames(const pf::Text& name, int count, std::vector<pf::Image
       break;
     }
     for (int skipped = 0; skipped < 3; ++skipped) pf::read_line(offsets);
-    int offsetX = pf::text_to_int(pf::read_line(offsets));
-    int offsetY = pf::text_to_int(pf::read_line(offsets));
+    // No picture is larger than this on a side, so no sane offset is either; holding
+    // the values there keeps the handle arithmetic inside int.
+    const int offsetX = std::clamp(pf::text_to_int(pf::read_line(offsets)), -kMaxOffset, kMaxOffset);
+    const int offsetY = std::clamp(pf::text_to_int(pf::read_line(offsets)), -kMaxOffset, kMaxOffset);
     // A missing picture stays null and draws nothing.
     pf::ImageRef image = pf::load_image(base + u"-" + pf::int_to_text(n) + u".png", 0);
     if (!image) continue;

@@ -38,7 +38,17 @@ class TCatcher {
   virtual void Reset();
   // Pointer to the screen centre, which is the joystick's rest point.
   virtual void Recentre();
+  // One frame's input: the three readers below, then the move they ask for.
   virtual void HandleInput();
+  // The corner the held step keys lead to (arrows or A, D, W, S; from the centre only
+  // towards a gutter that has had eggs), or the corner he stands at.
+  int ReadStepKeys() const;
+  // The corner that held key pairs or a corner key name outright; 0 for none.
+  int ReadDirectKeys() const;
+  // The pointer's move since the last frame as a joystick: a diagonal names a corner, a
+  // straight move the neighbour that way; otherwise directTarget is kept. A resting
+  // pointer is pulled back to the centre.
+  int ReadPointer(int directTarget);
   // Starts the path from corner to target; with target = corner, rest at that corner.
   virtual void StartPath();
   virtual void DrawFigure();

@@ -1,5 +1,6 @@
 #include "game/profile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -118,6 +119,10 @@ bool ReadStoredName(const pf::Text& path, pf::Text& name) {
 
 bool InRange(int v, int low, int high) { return v >= low && v <= high; }
 
+// Far above any score or purse a player can reach, and far enough below 2^31 that adding
+// a catch's points or a day's bonus can never overflow.
+constexpr int kPointsBound = 1000000000;
+
 // One saved game (classic or career): lives out of range mean no game to continue, and a
 // stage or difficulty out of range drops the game with its field at the default.
 void ValidateSavedGame(int& lives, int& stage, int lastStage, int& difficulty, int& seconds) {
@@ -188,6 +193,11 @@ int TPlayerProfile::NewPlayer(const pf::Text& name) {
   fileName = free;
   nazwaGracza = name;
   playerLoaded = 1;
+  TakeNewPlayerValues();
+  return 1;
+}
+
+void TPlayerProfile::TakeNewPlayerValues() {
   klasycznyPoziom = 1;
   klasycznyIloscPunktow = 0;
   klasycznyIloscPunktowMax = 0;
@@ -216,7 +226,6 @@ int TPlayerProfile::NewPlayer(const pf::Text& name) {
   kasa = 0;
   mgPunktowMax = 0;
   instrukcja = 1;
-  return 1;
 }
 
 int TPlayerProfile::LoadProfile(const pf::Text& name) {
@@ -225,7 +234,13 @@ int TPlayerProfile::LoadProfile(const pf::Text& name) {
   pf::StreamRef in = pf::read_file(folder + file);
   if (!in) return 0;
   fileName = file;
+  // Whatever the file lacks takes a new player's value, never the previous player's: a
+  // damaged or shortened file must not inherit another player's career, money or table.
+  TakeNewPlayerValues();
+  wersjaGry.clear();
+  dataZapisu.clear();
   zawartoscKurnika->clear();
+  standings->Reset();
   int row = 0;
   while (!pf::stream_eof(in)) {
     pf::Text line = UnscrambleLine(pf::read_line(in));
@@ -284,6 +299,12 @@ void TPlayerProfile::ValidateLoadedValues() {
   for (int i = 0; i < 4; ++i) {
     const int first = kNestFirstId[i];
     if (kury[i] != 0 && !InRange(kury[i], first, first + 2)) kury[i] = kNewPlayerHens[i];
+  }
+  // Points and money far beyond anything a game can earn are cut to that bound, so the
+  // score's sums and its drawing never overflow.
+  for (int* points : {&klasycznyIloscPunktow, &klasycznyIloscPunktowMax, &karieraIloscPunktow,
+                      &karieraIloscPunktowMax, &kurnikLocalPoints, &kasa, &mgPunktowMax}) {
+    *points = std::clamp(*points, -kPointsBound, kPointsBound);
   }
   if (!std::isfinite(wspomaganie) || wspomaganie < 0.0f) wspomaganie = 0.0f;
   if (!std::isfinite(sila) || sila < 0.0f) sila = 0.0f;

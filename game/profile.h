@@ -27,44 +27,50 @@ class TPlayerProfile {
   // nothing is sent.
   virtual void SubmitScore(const pf::Text& server, int mode);
 
-  int playerLoaded = 0;
-  pf::Text folder;
-  int profileLimit = 10;
-  pf::Text nazwaGracza;
-  pf::Text fileName;
-  int klasycznyPoziom = 0;
-  int klasycznyIloscPunktow = 0;
-  int klasycznyIloscPunktowMax = 0;
-  int klasycznyEtap = 0;
-  int klasycznyCzas = 0;
-  int klasycznyIloscZyc = 0;
-  int karieraPoziom = 0;
-  int karieraIloscPunktow = 0;
-  int karieraIloscPunktowMax = 0;
-  int karieraEtap = 0;
-  int karieraCzas = 0;
-  int karieraIloscZyc = 0;
-  int karieraOstatniPodetap = 0;
-  int karieraIloscZycNaStarcie = 0;
-  int kury[4] = {};
-  int kuryP[4] = {};
-  int extraTime = 0;
-  float wspomaganie = 0;
-  int szczescie = 0;
-  float sila = 0;
-  int pasza = 0;
-  std::shared_ptr<pf::List<pf::Text>> zawartoscKurnika;
-  int iloscOdznak = 0;
-  int kurnikLocalPoints = 0;
-  int kasa = 0;
-  pf::Text wersjaGry;
-  pf::Text dataZapisu;
+  // The fields keep the names of the keys that store them in the player's file (the
+  // README's glossary translates the words). "Saved game": the game the start menu
+  // offers to continue.
+  int playerLoaded = 0;              // 1 once a player was created or loaded
+  pf::Text folder;                   // "data/"
+  int profileLimit = 10;             // the highest profile file number
+  pf::Text nazwaGracza;              // player's name
+  pf::Text fileName;                 // the player's file in the folder: "profil<N>.dat"
+  int klasycznyPoziom = 0;           // classic difficulty row of the saved game (0 easy, 1 medium, 2 hard)
+  int klasycznyIloscPunktow = 0;     // classic total score of the saved game
+  int klasycznyIloscPunktowMax = 0;  // classic best total
+  int klasycznyEtap = 0;             // classic level (0 to 19) of the saved game
+  int klasycznyCzas = 0;             // classic time: stored and loaded, set by no play code
+  int klasycznyIloscZyc = 0;         // classic lives of the saved game; -1 none is saved
+  int karieraPoziom = 0;             // career difficulty row (0 to 2)
+  int karieraIloscPunktow = 0;       // career total score
+  int karieraIloscPunktowMax = 0;    // career best total: stored, loaded and submitted only
+  int karieraEtap = 0;               // career day (0 to 41)
+  int karieraCzas = 0;               // career time: seconds left on the clock at the last checkpoint
+  int karieraIloscZyc = 0;           // career lives; -1 no career is saved
+  int karieraOstatniPodetap = 0;     // career last sub-step: where in the day the saved career resumes
+  int karieraIloscZycNaStarcie = 0;  // career lives at the start of the current day
+  int kury[4] = {};                  // hens: the hen in each of the four nests (the catcher's hen ids)
+  int kuryP[4] = {};                 // hens, plain: 1 where the nest holds a regular starting hen
+  int extraTime = 0;                 // extra seconds bought in the shop
+  float wspomaganie = 0;             // support: the cookies' speed bonus bought in the shop
+  int szczescie = 0;                 // luck: the lucky clover's level bought in the shop
+  float sila = 0;                    // strength: the dumb-bells' speed factor bought in the shop
+  int pasza = 0;                     // feed: the grain's level bought in the shop
+  std::shared_ptr<pf::List<pf::Text>> zawartoscKurnika;   // henhouse contents: the bought items' numbers
+  int iloscOdznak = 0;               // number of badges won in "Hit the target"
+  int kurnikLocalPoints = 0;         // henhouse level score at the last career checkpoint
+  int kasa = 0;                      // cash: the career's money
+  pf::Text wersjaGry;                // game version read from the file ("1")
+  pf::Text dataZapisu;               // save date read from the file
   // Empty (never null) until the first ListPlayerNames, so readers need no check.
   std::shared_ptr<pf::List<pf::Text>> playerNames;
-  int mgPunktowMax = 0;
-  int instrukcja = 0;
+  int mgPunktowMax = 0;              // the gun game's best score for this player
+  int instrukcja = 0;                // instructions: 1 shows the instructions before career day 0
 
  private:
+  // Every saved field as a new player has it (the name, file, item list and standings
+  // excepted).
+  void TakeNewPlayerValues();
   void ValidateLoadedValues();
 };
 

@@ -1,5 +1,11 @@
 // Flags that carry a request from one part of a session to the start screen's loop.
 #pragma once
 
-extern int firstRunFlag;          // 1 while the first name is asked for, 2 once it is confirmed
+// firstRunFlag: with no player yet, the start button asks for a name first, and the
+// chosen mode starts by itself once the name is confirmed.
+constexpr int kFirstRunNone = 0;
+constexpr int kFirstRunAskingName = 1;     // the players panel asks for the first name
+constexpr int kFirstRunNameConfirmed = 2;  // the main loop presses the start button itself
+
+extern int firstRunFlag;          // kFirstRun...
 extern int showHighScoresFlag;    // set by the career when a total entered a table

@@ -63,6 +63,9 @@ class THitTheTarget {
   // The cross-hair's aim point where the pointer is, and the pointer moved so that the
   // cross-hair is centred on it.
   void CentreCrossHairOnPointer();
+  // The eggs in the air or down: behindBoard non-zero those that missed the board (drawn
+  // before it), else the others (drawn after it). Eggs not yet thrown are not drawn.
+  void DrawEggs(int behindBoard);
 
   TAimCursor aimCursor;
   TEggTray eggTray;
@@ -108,7 +111,6 @@ class THitTheTarget {
   // the score's total and the game total; in the career a 10 shows the great shot
   // first, and the points also go to the money. Returns how many eggs were in the air.
   int FlyEggs(int career);
-  void DrawEggs(int behindBoard);
   void DrawPrompt();
   // The great shot's and the new distance's banner, spun in over the frozen game.
   void SpinBanner(const pf::ImageRef& banner, int millis);

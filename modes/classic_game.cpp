@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kKeySpace = pf::VK_SPACE;
 constexpr int kKeyEscape = pf::VK_ESCAPE;
-constexpr int kKeyP = 80;
+constexpr int kKeyP = pf::VK_P;
 constexpr int kClassicTable = 1;   // the high-score tables of classic games
 constexpr int kStartLives = 3;
 
@@ -82,7 +82,7 @@ void RunClassic(int isNew) {
   catcher->HensAllBig();
   // A damaged saved game must not index the level tables: it counts as none.
   if (isNew == 0 && HasSavedClassicGame(*profile) == 0) isNew = 1;
-  classicLevels->row = isNew ? startMenu->buttons[2]->difficulty - 1 : profile->klasycznyPoziom;
+  classicLevels->row = isNew ? CurrentDifficulty() - 1 : profile->klasycznyPoziom;
   gutters->ResetGutterCounts();
   score->ResetAll();
   if (isNew) {
@@ -94,7 +94,7 @@ void RunClassic(int isNew) {
     classicLevels->SetLevel(profile->klasycznyEtap);
   }
 
-  const int lost = PlayClassicGame();
+  const int lost = PlayClassicGame(isNew ? -1 : profile->klasycznyIloscPunktow);
 
   if (score->total > profile->klasycznyIloscPunktowMax) profile->klasycznyIloscPunktowMax = score->total;
   profile->klasycznyIloscPunktow = score->total;
@@ -105,7 +105,7 @@ void RunClassic(int isNew) {
   PlayTitleMusic();
 }
 
-int PlayClassicGame() {
+int PlayClassicGame(int continuedFrom) {
   for (int id : kSceneAnimations) henHouseAnims->StartAnimation(id, 0);
   for (int id : kAverageHens) henHouseAnims->StartAnimation(id, 0);
   StartPlay();
@@ -136,7 +136,12 @@ int PlayClassicGame() {
   // The score goes into the table of the difficulty that was played, which for a
   // continued game is the saved one, not the one the start menu shows.
   if (score->total > 0) {
-    highScores->InsertScore(profile->nazwaGracza, score->total, kClassicTable, classicLevels->row + 1);
+    if (continuedFrom >= 0) {
+      highScores->ReplaceScore(profile->nazwaGracza, continuedFrom, score->total, kClassicTable,
+                               classicLevels->row + 1);
+    } else {
+      highScores->InsertScore(profile->nazwaGracza, score->total, kClassicTable, classicLevels->row + 1);
+    }
     highScores->SaveHighScores(u"data/hiscores.dat");
   }
   if (lost) ShowGameStatistics(1);

@@ -74,7 +74,7 @@ void ShowCongratulations(int reason) {
   pf::set_channel_volume(channel, musicVol);
   TFloatingText title(u"Congratulations", 330, 130, 20, kWaveRate, 20, 1.0f);
   // Any other reason shows the title alone.
-  const bool known = reason >= kFirstPlace && reason <= kGameFinished;
+  const bool known = reason >= 1 && reason <= 3;
   const ReasonLine& why = kReasonLines[known ? reason - 1 : 0];
   TFloatingText line(known ? why.text : u"", why.x, 200, 15, kWaveRate, 15, 0.8f);
   pf::FontRef bigFont = pf::load_image_font(u"gfx/comic.ttf", 44, pf::FONT_SMOOTH);

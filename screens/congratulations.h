@@ -27,8 +27,6 @@ class TFloatingText {
   float shadowOffset;
 };
 
-// The three reasons of the career.
-enum CongratulationsReason { kFirstPlace = 1, kSeasonCompleted = 2, kGameFinished = 3 };
-
-// Runs the screen until a click; then one black frame, and the fanfare stops.
+// Runs the screen until a click; then one black frame, and the fanfare stops. Reason 1:
+// first place after a day, 2: the first season completed, 3: the career finished.
 void ShowCongratulations(int reason);

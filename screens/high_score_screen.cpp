@@ -61,8 +61,9 @@ void THighScoreScreen::ShowHighScores() {
   menuButton->Place(0);
   SlideIn();
 
-  int kind = startMenu->buttons[1]->mode == 1 ? 2 : 1;
-  int difficulty = startMenu->buttons[2]->difficulty;
+  // The career's tables when the career is chosen, else the classic ones.
+  int kind = CurrentMode() == kModeCareer ? 2 : 1;
+  int difficulty = CurrentDifficulty();
   int switchTime = pf::elapsed_millis();
   int forward = 1;
   pf::flush_keys();

@@ -58,11 +58,11 @@ int TPlayersPanel::Update() {
   if (busy == 1) return 1;
   if (clickLatch == 1 && pf::mouse_down(1) == 0) clickLatch = 0;
   switch (state) {
-    case 1: UpdateClosed(); break;
-    case 2: UpdateList(); break;
-    case 3:
-    case 4: UpdateNameEntry(); break;
-    case 5: UpdateDeleteQuestion(); break;
+    case kPanelClosed: UpdateClosed(); break;
+    case kPanelList: UpdateList(); break;
+    case kPanelNewName:
+    case kPanelRename: UpdateNameEntry(); break;
+    case kPanelDeleteQuestion: UpdateDeleteQuestion(); break;
     default: break;
   }
   return 0;
@@ -71,7 +71,7 @@ int TPlayersPanel::Update() {
 int TPlayersPanel::Clicked(int button) { return buttons[button]->IsMouseOver() && pf::mouse_down(1) ? 1 : 0; }
 
 void TPlayersPanel::CloseToStartMenu() {
-  state = 1;
+  state = kPanelClosed;
   startMenu->Show();
 }
 
@@ -82,7 +82,7 @@ void TPlayersPanel::UpdateClosed() {
   if (bubbleX + 55 < mx && mx < bubbleX + 195 && bubbleY + 105 < my && my < bubbleY + 130) {
     iconHover = 1;
     if (pf::mouse_down(1) == 1 && clickLatch == 0) {
-      state = 2;
+      state = kPanelList;
       selectedName = u"";
       profile->ListPlayerNames();
       startMenu->Hide();
@@ -108,7 +108,7 @@ void TPlayersPanel::UpdateList() {
     typedName = u"";
     pf::flush_keys();
     pf::flush_mouse();
-    state = 3;
+    state = kPanelNewName;
     duplicateName = 0;
     return;
   }
@@ -122,13 +122,13 @@ void TPlayersPanel::UpdateList() {
     typedName = u"";
     pf::flush_keys();
     pf::flush_mouse();
-    state = 4;
+    state = kPanelRename;
     duplicateName = 0;
     return;
   }
   if (Clicked(kDelete) && names > 1 && !selectedName.empty()) {
     pf::flush_mouse();
-    state = 5;
+    state = kPanelDeleteQuestion;
     return;
   }
   if (pf::mouse_down(1) == 0 || clickLatch == 1) return;
@@ -166,8 +166,8 @@ void TPlayersPanel::UpdateNameEntry() {
   if (c == pf::VK_ESCAPE) {
     pf::flush_mouse();
     pf::flush_keys();
-    if (firstRunFlag == 1) CloseToStartMenu();
-    else state = 2;
+    if (firstRunFlag == kFirstRunAskingName) CloseToStartMenu();
+    else state = kPanelList;
     return;
   }
   if (c == pf::VK_RETURN && !typedName.empty()) {
@@ -185,11 +185,11 @@ void TPlayersPanel::UpdateNameEntry() {
   }
   if (Clicked(kEntryCancel)) {
     pf::flush_mouse();
-    if (firstRunFlag == 1) {
+    if (firstRunFlag == kFirstRunAskingName) {
       pf::flush_keys();
       CloseToStartMenu();
     } else {
-      state = 2;
+      state = kPanelList;
     }
     return;
   }
@@ -197,20 +197,20 @@ void TPlayersPanel::UpdateNameEntry() {
 }
 
 void TPlayersPanel::Confirm() {
-  if (state == 3) {
+  if (state == kPanelNewName) {
     const int created = profile->NewPlayer(typedName);
     if (created == 1) profile->SaveProfile();
     pf::flush_mouse();
     pf::flush_keys();
-    if (created == 0 && firstRunFlag == 1) {
+    if (created == 0 && firstRunFlag == kFirstRunAskingName) {
       // No free slot for the first player: no game may start without one, so the
       // list stays open and the start button will ask again.
       profile->ListPlayerNames();
-      state = 2;
+      state = kPanelList;
       return;
     }
     CloseToStartMenu();
-    if (firstRunFlag == 1) firstRunFlag = 2;
+    if (firstRunFlag == kFirstRunAskingName) firstRunFlag = kFirstRunNameConfirmed;
     return;
   }
   const int renamed = profile->RenameProfile(selectedName, typedName);
@@ -219,7 +219,7 @@ void TPlayersPanel::Confirm() {
   // and Delete would act on a name no file holds any more.
   if (renamed == 1) selectedName = typedName;
   profile->ListPlayerNames();
-  state = 2;
+  state = kPanelList;
   pf::flush_mouse();
   pf::flush_keys();
 }
@@ -234,13 +234,13 @@ void TPlayersPanel::UpdateDeleteQuestion() {
     // The deleted name must not stay selected: Load, Rename and Delete would act on a
     // player that no longer exists.
     selectedName = u"";
-    state = 2;
+    state = kPanelList;
     pf::flush_keys();
     pf::flush_mouse();
     return;
   }
   if (pf::key_down(pf::VK_ESCAPE) || Clicked(kEntryCancel)) {
-    state = 2;
+    state = kPanelList;
     pf::flush_keys();
     pf::flush_mouse();
   }
@@ -264,7 +264,7 @@ void TPlayersPanel::Draw() {
   if (iconHover == 1) pf::draw_image(changePlayerImage, bubbleX + 58, bubbleY + 109, 0);
   DrawCentred(profile->nazwaGracza, bubbleX + 124, bubbleY + 80, 255, 255, 255);
 
-  if (state == 2) {
+  if (state == kPanelList) {
     int i = 0;
     for (const pf::Text& name : *profile->playerNames) {
       const int y = listY + rowHeight * i;
@@ -282,7 +282,7 @@ void TPlayersPanel::Draw() {
     buttons[kLoad]->Draw();
     buttons[kRename]->Draw();
     buttons[kDelete]->Draw();
-  } else if (state == 3 || state == 4) {
+  } else if (state == kPanelNewName || state == kPanelRename) {
     pf::draw_image(rowImage, popupX, popupY, 0);
     DrawOutlined(u"Enter your name:", popupX + 30, popupY - 20, 255, 255, 255);
     DrawOutlined(typedName, popupX + 60, popupY, 113, 248, 104);
@@ -290,7 +290,7 @@ void TPlayersPanel::Draw() {
     pf::set_color(255, 255, 255);
     buttons[kEntryCancel]->Draw();
     buttons[kEntryOk]->Draw();
-  } else if (state == 5) {
+  } else if (state == kPanelDeleteQuestion) {
     DrawOutlined(u"Do you really want to delete", popupX + 30, popupY - 20, 255, 255, 255);
     DrawOutlined(u"profile " + selectedName + u" ?", popupX + 30, popupY + 5, 255, 255, 255);
     buttons[kEntryCancel]->Draw();

@@ -9,6 +9,13 @@
 
 class TPlayerProfile;
 
+// What the panel shows.
+constexpr int kPanelClosed = 1;           // the speech bubble only
+constexpr int kPanelList = 2;             // the list of players
+constexpr int kPanelNewName = 3;          // the name entry for a new player
+constexpr int kPanelRename = 4;           // the name entry for renaming the chosen player
+constexpr int kPanelDeleteQuestion = 5;   // "delete?" before a player is deleted
+
 class TPlayersPanel {
  public:
   explicit TPlayersPanel(TPlayerProfile* profile);
@@ -38,7 +45,7 @@ class TPlayersPanel {
   pf::ImageRef wideButtonImage;
   pf::ImageRef wideButtonHoverImage;
   int clickLatch = 0;
-  int state = 1;   // 1 closed, 2 list, 3 new name, 4 rename, 5 delete question
+  int state = kPanelClosed;
   int duplicateName = 0;
   pf::Text selectedName;
   pf::Text typedName;

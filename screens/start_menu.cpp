@@ -53,12 +53,12 @@ void LoadStartScreenImages() {
 TStartMenu::TStartMenu(const TiledBackground& background, const pf::ImageRef& sky, const pf::ImageRef& frame)
     : background(background), sky(sky), frame(frame) {
   pf::set_image_handle(frame, 147, 423);   // bottom centre of the board
-  buttons[0] = new TPrzycisk(startButtonImage, 400, 220);
-  buttons[1] = new TCycleButton(careerImage, classicImage, relaxedImage, 400, 280, 1, 1, 0, 7, 7);
-  buttons[2] = new TCycleButton(easyImage, mediumImage, hardImage, 400, 343, 2, 2, 0, 10, 10);
-  buttons[3] = new TPrzycisk(optionsImage, 400, 400);
-  buttons[4] = new TPrzycisk(highScoresImage, 400, 460);
-  buttons[5] = new TPrzycisk(exitImage, 400, 520);
+  buttons[kChoiceStart] = new TPrzycisk(startButtonImage, 400, 220);
+  buttons[kModeSelector] = new TCycleButton(careerImage, classicImage, relaxedImage, 400, 280, 1, 1, 0, 7, 7);
+  buttons[kDifficultySelector] = new TCycleButton(easyImage, mediumImage, hardImage, 400, 343, 2, 2, 0, 10, 10);
+  buttons[kChoiceOptions] = new TPrzycisk(optionsImage, 400, 400);
+  buttons[kChoiceHighScores] = new TPrzycisk(highScoresImage, 400, 460);
+  buttons[kChoiceExit] = new TPrzycisk(exitImage, 400, 520);
 }
 
 TStartMenu::~TStartMenu() {
@@ -117,9 +117,9 @@ void TStartMenu::Draw(float alpha) {
 }
 
 int TStartMenu::Update() {
-  if (hidden) return -1;
+  if (hidden) return kChoiceNone;
 
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < kStartMenuButtons; ++i) {
     if (buttons[i]->Hover()) {
       cursor->Hover(i, 0);
       DeselectAll();
@@ -130,17 +130,17 @@ int TStartMenu::Update() {
   }
 
   if (pf::key_hit(pf::VK_DOWN)) {
-    current = current == 5 ? 0 : current + 1;
+    current = current == kStartMenuButtons - 1 ? 0 : current + 1;
     SelectCurrent();
   }
   if (pf::key_hit(pf::VK_UP)) {
-    current = current == 0 ? 5 : current - 1;
+    current = current == 0 ? kStartMenuButtons - 1 : current - 1;
     SelectCurrent();
   }
 
   // A click steps every selector under the pointer; the first plain button under it wins.
   if (pf::mouse_hit(1)) {
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < kStartMenuButtons; ++i) {
       if (!buttons[i]->MouseOver()) continue;
       if (IsSelector(i)) buttons[i]->Next();
       else return i;
@@ -158,5 +158,9 @@ int TStartMenu::Update() {
 
   if (pf::key_hit(pf::VK_RIGHT) && IsSelector(current)) buttons[current]->Next();
   if (pf::key_hit(pf::VK_LEFT) && IsSelector(current)) buttons[current]->Prev();
-  return -1;
+  return kChoiceNone;
 }
+
+int CurrentMode() { return startMenu->buttons[kModeSelector]->mode; }
+
+int CurrentDifficulty() { return startMenu->buttons[kDifficultySelector]->difficulty; }

@@ -1,11 +1,22 @@
 // The start screen: sky, clouds and the start picture, the board with its six buttons
 // (start, mode, difficulty, options, high scores, exit) and their keyboard and mouse
 // control. The mode and difficulty selectors are the game's only record of the chosen
-// mode and difficulty: buttons[1]->mode and buttons[2]->difficulty.
+// mode and difficulty: read them with CurrentMode() and CurrentDifficulty().
 #pragma once
 #include "common/tiled_background.h"
 #include "platform/draw.h"
 #include "screens/start_menu_buttons.h"
+
+// The board's buttons from the top; pressing a plain one makes its index the menu's
+// choice, and the two selectors only change their value.
+constexpr int kChoiceNone = -1;
+constexpr int kChoiceStart = 0;
+constexpr int kModeSelector = 1;
+constexpr int kDifficultySelector = 2;
+constexpr int kChoiceOptions = 3;
+constexpr int kChoiceHighScores = 4;
+constexpr int kChoiceExit = 5;
+constexpr int kStartMenuButtons = 6;
 
 extern pf::ImageRef startButtonImage;
 extern pf::ImageRef careerImage;
@@ -37,14 +48,15 @@ class TStartMenu {
   virtual void DeselectAll();
   // The whole start screen below the panels; the board and buttons at `alpha`.
   virtual void Draw(float alpha);
-  // -1 nothing, 0 start, 3 options, 4 high scores, 5 exit.
+  // kChoiceNone, or the plain button pressed: kChoiceStart, kChoiceOptions,
+  // kChoiceHighScores or kChoiceExit.
   virtual int Update();
 
   TiledBackground background;
   pf::ImageRef sky;
   pf::ImageRef frame;
-  TPrzycisk* buttons[6] = {};
-  int current = 5;    // the button the keyboard works on
+  TPrzycisk* buttons[kStartMenuButtons] = {};
+  int current = kChoiceExit;   // the button the keyboard works on
   int hidden = 0;
   int shown = 1;
   int squeezed = 0;   // while not shown: the board squeezed behind the dialog, else stretched
@@ -55,3 +67,8 @@ class TStartMenu {
 };
 
 extern TStartMenu* startMenu;
+
+// The mode selector's value (kModeCareer, kModeClassic, kModeRelaxed) and the difficulty
+// selector's (1 easy, 2 medium, 3 hard).
+int CurrentMode();
+int CurrentDifficulty();

@@ -4,6 +4,11 @@
 #pragma once
 #include "platform/draw.h"
 
+// The mode selector's values.
+constexpr int kModeCareer = 1;
+constexpr int kModeClassic = 2;
+constexpr int kModeRelaxed = 3;
+
 class TPrzycisk {
  public:
   // Mid-handles the picture; (x, y) is the button's centre.
@@ -25,7 +30,7 @@ class TPrzycisk {
   int y = 0;
   pf::ImageRef image;
   int selected = 0;
-  int mode = 1;         // the mode selector's value: 1 career, 2 classic, 3 relaxed
+  int mode = kModeCareer;   // the mode selector's value: kModeCareer, kModeClassic or kModeRelaxed
   int difficulty = 2;   // the difficulty selector's value: 1 easy, 2 medium, 3 hard
   float wobble = 1.0f;  // 1 up to 11 and back; the tilt is log10 of it
   float scale = 1.0f;   // 1.0 to 1.2 while selected

@@ -15,11 +15,7 @@ TEST(TargetProgram, FreeHitFromTheRelaxedMenuThrowsAndLeaves) {
   ASSERT_FALSE(root.empty());
 
   const std::string script =
-      "max-frames 3000\n"
-      // The mode selector to relaxed by keyboard, start, a name for the first player.
-      "when play sfx/inne/title.ogg\n"
-      "+40 tap 40\n+42 tap 40\n+44 tap 39\n+46 tap 39\n+48 tap 38\n+52 tap 13\n"
-      "+60 type Ada\n+64 tap 13\n"
+      std::string("max-frames 3000\n") + test::kScriptToRelaxedMenu +
       // The relaxed menu's target picture.
       "+72 move 350 392\n+76 click 1\n"
       // Aim at the rings (the cross-hair's centre is 16 px right of and below the

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kA = 65, kD = 68, kS = 83, kW = 87;
+constexpr int kA = pf::VK_A, kD = pf::VK_D, kS = pf::VK_S, kW = pf::VK_W;
 constexpr int kLeft = pf::VK_LEFT, kRight = pf::VK_RIGHT, kUp = pf::VK_UP, kDown = pf::VK_DOWN;
 constexpr int kHome = pf::VK_HOME, kEnd = pf::VK_END, kPgUp = pf::VK_PRIOR, kPgDn = pf::VK_NEXT;
 
@@ -593,7 +593,12 @@ TEST(Catcher, OffsetFilesGiveTheHandles) {
   for (int n = 1; n <= 3; ++n) {
     test::write_solid_png("gfx/pelko/pd-pg/pd-pg-" + std::to_string(n) + ".png", 4, 4, {9, 9, 9, 255});
     test::write_solid_png("gfx/pelko/pd-pg/cien-pd-pg-" + std::to_string(n) + ".png", 4, 4, {9, 9, 9, 255});
+    test::write_solid_png("gfx/pelko/pd-pd/pd-pd-" + std::to_string(n) + ".png", 4, 4, {9, 9, 9, 255});
   }
+  // Offsets at the ends of the 32-bit range: held to the largest picture side, so the
+  // handle arithmetic never overflows.
+  play.game.write_file("gfx/pelko/pd-pd/pd-pd.ini",
+                       "\n\n\n2147483647\n-2147483648\n\n\n\n-2147483648\n2147483647\n\n\n\n16384\n-16384\n");
   // Three free lines (numbers there are ignored), then x and y; CR LF line ends.
   play.game.write_file("gfx/pelko/pd-pg/pd-pg.ini", "1\r\n2\r\n3\r\n0\r\n0\r\nf\r\n\r\n\r\n-10\r\n7\r\n\r\n\r\n\r\n 4\r\n-9\r\n");
   play.game.write_file("gfx/pelko/pd-pg/cien-pd-pg.ini", "\n\n\n0\n0\n\n\n\n-76\n-6\n\n\n\n2\n-10");
@@ -607,6 +612,7 @@ TEST(Catcher, OffsetFilesGiveTheHandles) {
       {"figure", u"pd-pg/pd-pg", -89, -5, 1, {{-89, -5}, {-79, -12}, {-93, 4}}},
       // (-75, -5) / 2 truncates toward zero to (-37, -2); (1, 1) / 2 to (0, 0).
       {"shadow", u"pd-pg/cien-pd-pg", -75, -5, 0, {{-37, -2}, {0, 0}, {-38, 2}}},
+      {"extreme offsets", u"pd-pd/pd-pd", -10, 10, 1, {{-16394, 16394}, {16374, -16374}, {-16394, 16394}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

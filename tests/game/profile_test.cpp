@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -135,7 +136,7 @@ TEST_F(ProfileTest, SavedPlayerLoadsBackFieldByField) {
   TPlayerProfile& p = *profile_;
   p.klasycznyIloscPunktow = 12345; p.klasycznyIloscPunktowMax = 99999; p.klasycznyEtap = 19;
   p.klasycznyCzas = 77; p.klasycznyIloscZyc = 3; p.klasycznyPoziom = 2;
-  p.karieraIloscZyc = 0; p.karieraIloscPunktow = -5; p.karieraIloscPunktowMax = 2147483647;
+  p.karieraIloscZyc = 0; p.karieraIloscPunktow = -5; p.karieraIloscPunktowMax = 999999999;
   p.karieraEtap = 41; p.karieraCzas = 58; p.karieraPoziom = 0; p.karieraOstatniPodetap = 4;
   p.karieraIloscZycNaStarcie = 5;
   const int hens[4] = {1, 5, 11, 0};
@@ -158,7 +159,7 @@ TEST_F(ProfileTest, SavedPlayerLoadsBackFieldByField) {
       {"klasycznyEtap", q->klasycznyEtap, 19}, {"klasycznyCzas", q->klasycznyCzas, 77},
       {"klasycznyIloscZyc", q->klasycznyIloscZyc, 3}, {"klasycznyPoziom", q->klasycznyPoziom, 2},
       {"karieraIloscZyc", q->karieraIloscZyc, 0}, {"karieraIloscPunktow", q->karieraIloscPunktow, -5},
-      {"karieraIloscPunktowMax", q->karieraIloscPunktowMax, 2147483647},
+      {"karieraIloscPunktowMax", q->karieraIloscPunktowMax, 999999999},
       {"karieraEtap", q->karieraEtap, 41}, {"karieraCzas", q->karieraCzas, 58},
       {"karieraPoziom", q->karieraPoziom, 0}, {"karieraOstatniPodetap", q->karieraOstatniPodetap, 4},
       {"karieraIloscZycNaStarcie", q->karieraIloscZycNaStarcie, 5},
@@ -202,8 +203,13 @@ TEST_F(ProfileTest, LoadingFileVariants) {
        0},
       {"unknown key ignored",
        {"nazwaGracza=Anna", "kolorKurnika=blue", "kasa=3"}, {{"kasa", &P::kasa, 3}}, 0},
-      {"missing key keeps the previous player's value",
-       {"nazwaGracza=Anna", "kasa=1"}, {{"mgPunktowMax", &P::mgPunktowMax, 4242}}, 0},
+      {"missing key takes a new player's value",
+       {"nazwaGracza=Anna", "kasa=1"}, {{"mgPunktowMax", &P::mgPunktowMax, 0}, {"instrukcja", &P::instrukcja, 1}}, 0},
+      {"points beyond any game are cut to the bound",
+       {"nazwaGracza=Anna", "klasycznyIloscPunktow=-2147483648", "karieraIloscPunktow=2147483640", "kasa=2000000000"},
+       {{"klasycznyIloscPunktow", &P::klasycznyIloscPunktow, -1000000000},
+        {"karieraIloscPunktow", &P::karieraIloscPunktow, 1000000000}, {"kasa", &P::kasa, 1000000000}},
+       0},
       {"25 standings lines fill 22 rows", rows25, {}, 22},
       {"short standings lines read missing fields as 0",
        {"nazwaGracza=Anna", "klasyfikacja=Solo", "klasyfikacja", "klasyfikacja=Two=9"}, {}, 0},
@@ -258,7 +264,7 @@ TEST_F(ProfileTest, LoadingFileVariants) {
   // The short standings lines of the case above.
   WritePlainLines("profil1.dat", {"nazwaGracza=Anna", "klasyfikacja=Solo", "klasyfikacja", "klasyfikacja=Two=9"});
   standings->rows[0]->reserved = 8;
-  standings->rows[3]->name = u"Kept";
+  standings->rows[3]->name = u"Stale";
   ASSERT_EQ(NewProfile()->LoadProfile(u"Anna"), 1);
   EXPECT_EQ(U8(standings->rows[0]->name), "Solo");
   EXPECT_EQ(standings->rows[0]->reserved, 0);
@@ -266,7 +272,47 @@ TEST_F(ProfileTest, LoadingFileVariants) {
   EXPECT_EQ(U8(standings->rows[2]->name), "Two");
   EXPECT_EQ(standings->rows[2]->reserved, 9);
   EXPECT_EQ(standings->rows[2]->points, 0);
-  EXPECT_EQ(U8(standings->rows[3]->name), "Kept");   // rows after the last line keep theirs
+  // Rows after the last line are a new season's, not what was there before the load.
+  EXPECT_EQ(U8(standings->rows[3]->name), U8(TStandings().rows[3]->name));
+}
+
+// Player B's damaged three-line file, loaded after player A, shows nothing of A: no
+// money, career, saved classic game, hens or table rows, and saving B writes none of them.
+TEST_F(ProfileTest, NothingOfOnePlayerLeaksIntoTheNextOnesShortFile) {
+  CreatePlayer(*profile_, u"Xaver");
+  profile_->kasa = 777;
+  profile_->karieraIloscZyc = 3;
+  profile_->karieraEtap = 12;
+  profile_->klasycznyIloscZyc = 2;
+  profile_->klasycznyIloscPunktow = 5400;
+  profile_->kury[0] = 1;
+  profile_->zawartoscKurnika->add_last(u"7");
+  standings->rows[5]->points = 99;
+  standings->rows[5]->name = u"Xaver";
+  ASSERT_EQ(profile_->SaveProfile(), 1);
+
+  WritePlainLines("profil2.dat", {"nazwaGracza=Bert", "wersjaGry=1", "kasa=5"});
+  ASSERT_EQ(profile_->LoadProfile(u"Bert"), 1);
+  EXPECT_EQ(profile_->kasa, 5);
+  EXPECT_EQ(profile_->karieraIloscZyc, -1);
+  EXPECT_EQ(profile_->karieraEtap, 0);
+  EXPECT_EQ(profile_->klasycznyIloscZyc, -1);
+  EXPECT_EQ(profile_->klasycznyIloscPunktow, 0);
+  EXPECT_EQ(profile_->kury[0], 3);
+  EXPECT_EQ(profile_->zawartoscKurnika->count(), 0);
+  for (int i = 0; i < 22; ++i) EXPECT_EQ(standings->rows[i]->points, 0) << "row " << i;
+
+  ASSERT_EQ(profile_->SaveProfile(), 1);
+  const std::vector<std::string> saved = PlainLines("profil2.dat");
+  auto has = [&](const std::string& line) { return std::find(saved.begin(), saved.end(), line) != saved.end(); };
+  EXPECT_TRUE(has("kasa=5"));
+  EXPECT_TRUE(has("karieraIloscZyc=-1"));
+  EXPECT_FALSE(has("zawartoscKurnika=7"));
+  for (const std::string& line : saved) EXPECT_EQ(line.find("=Xaver="), std::string::npos) << line;
+  // A's own file is untouched by all of this.
+  ASSERT_EQ(profile_->LoadProfile(u"Xaver"), 1);
+  EXPECT_EQ(profile_->kasa, 777);
+  EXPECT_EQ(profile_->karieraEtap, 12);
 }
 
 TEST_F(ProfileTest, BadNestsItemsAndRealsTakeDefaultsAndKeepTheRest) {
@@ -374,12 +420,15 @@ TEST_F(ProfileTest, TenFilesRefuseANewPlayerAndChangeNothing) {
     else WritePlainLines(file, {"nazwaGracza=P" + std::to_string(n), "kasa=" + std::to_string(n)});
   }
   ASSERT_EQ(profile_->LoadProfile(u"P4"), 1);
+  const int difficulty = profile_->karieraPoziom;
+  profile_->karieraPoziom = 0;
   EXPECT_EQ(U8(profile_->FreeProfileFileName()), "");
   EXPECT_EQ(profile_->NewPlayer(u"Zed"), 0);
   EXPECT_EQ(U8(profile_->nazwaGracza), "P4");
   EXPECT_EQ(U8(profile_->fileName), "profil4.dat");
   EXPECT_EQ(profile_->kasa, 4);
   EXPECT_EQ(profile_->karieraPoziom, 0);   // untouched by the "new" values
+  EXPECT_EQ(difficulty, 1);                // the file had none: a new player's
   EXPECT_EQ(Names(*profile_).size(), 7u);
 }
 

@@ -18,6 +18,11 @@ std::string read_all(const fs::path& path) {
   return all.str();
 }
 
+const char* const kScriptToRelaxedMenu =
+    "when play sfx/inne/title.ogg\n"
+    "+40 tap 40\n+42 tap 40\n+44 tap 39\n+46 tap 39\n+48 tap 38\n+52 tap 13\n"
+    "+60 type Ada\n+64 tap 13\n";
+
 bool program_built() {
   const fs::path dist(ZELVORA_DIST_DIR);
   return fs::exists(dist / "zelvora") && fs::is_directory(dist / "gfx");

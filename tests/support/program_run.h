@@ -22,6 +22,12 @@ struct ProgramRun {
   std::string trace;     // out/trace.txt
 };
 
+// Script lines that take a first player from the start screen into the relaxed menu,
+// from the moment the title music starts: the mode selector to relaxed by keyboard,
+// start, the name "Ada". The menu is open by frame +72 of that anchor; go on from there
+// ("+72 move ..."), in the same anchor.
+extern const char* const kScriptToRelaxedMenu;
+
 // Writes script.txt into the folder and runs the game there headless.
 ProgramRun run_program(const std::filesystem::path& root, const std::string& script);
 
