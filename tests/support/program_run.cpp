@@ -9,6 +9,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/line_scrambler.h"
+#include "game/profile.h"
+#include "game/standings.h"
+#include "platform/text.h"
+
 namespace test {
 
 namespace fs = std::filesystem;
@@ -72,6 +77,39 @@ void expect_clean_run_back_at_start(const ProgramRun& run) {
   EXPECT_EQ(run.trace.find("load-failed"), std::string::npos) << run.trace;
   EXPECT_NE(run.trace.find("shot back.png"), std::string::npos) << "back on the start screen\n" << run.trace;
   EXPECT_NE(run.trace.find(" exit 0"), std::string::npos) << run.trace;
+}
+
+bool write_player(const std::filesystem::path& data, const char16_t* name,
+                  const std::function<void(TPlayerProfile&)>& edit) {
+  // The profile reads and writes the standings' rows with the player's file.
+  TStandings* savedStandings = standings;
+  if (!standings) standings = new TStandings();
+  bool saved = false;
+  {
+    TPlayerProfile player(pf::text_from_utf8(data.string()));
+    if (player.NewPlayer(name) == 1) {
+      edit(player);
+      saved = player.SaveProfile() == 1;
+    }
+  }
+  if (standings != savedStandings) {
+    delete standings;
+    standings = savedStandings;
+  }
+  std::ofstream(data / "profiles.ini", std::ios::binary) << pf::text_to_latin1(name) << "\r\n";
+  return saved;
+}
+
+std::string read_unscrambled(const std::filesystem::path& path) {
+  const std::string bytes = read_all(path);
+  std::string out;
+  for (size_t start = 0; start < bytes.size();) {
+    size_t end = bytes.find("\r\n", start);
+    if (end == std::string::npos) end = bytes.size();
+    out += pf::text_to_utf8(UnscrambleLine(pf::text_from_latin1(bytes.substr(start, end - start)))) + "\n";
+    start = end + 2;
+  }
+  return out;
 }
 
 }  // namespace test

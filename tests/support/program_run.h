@@ -3,7 +3,10 @@
 // copied so the run cannot touch the build's own files.
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
+
+class TPlayerProfile;
 
 namespace test {
 
@@ -37,5 +40,14 @@ ProgramRun run_in_new_folder(const char* tag, const std::string& script);
 // The run ended by itself with exit code 0, every file it asked for loaded, and it took
 // the screenshot "back.png", which the scripts take once back on the start screen.
 void expect_clean_run_back_at_start(const ProgramRun& run);
+
+// A new player in the folder's data/, as `edit` leaves the fresh profile, saved and
+// made the last player (data/profiles.ini). Returns false when it could not be saved.
+bool write_player(const std::filesystem::path& data, const char16_t* name,
+                  const std::function<void(TPlayerProfile&)>& edit);
+
+// The plain text of a file of scrambled CR LF lines (a profile, the high scores), one
+// line per line.
+std::string read_unscrambled(const std::filesystem::path& path);
 
 }  // namespace test
