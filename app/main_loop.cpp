@@ -111,7 +111,7 @@ void TMainLoop::PressStartButton() {
   int mode = CurrentMode();
   int difficulty = CurrentDifficulty();
   if (mode == kModeCareer) {
-    if (profile->karieraIloscZyc >= 0) {
+    if (HasSavedCareer(*profile)) {
       OpenContinueDialog(kDialogContinueCareer, profile->karieraPoziom, difficulty);
     } else {
       calls.RunCareer(1);

@@ -89,6 +89,19 @@ void THighScores::SaveHighScores(const pf::Text& path) {
   }
 }
 
+int THighScores::ReplaceScore(const pf::Text& name, int earlier, int value, int mode, int difficulty) {
+  ScoreTable table = Table(mode, difficulty);
+  if (!table) return -1;
+  for (TScoreEntry* e : *table) {
+    if (e->score == earlier && e->name == name) {
+      table->remove(e);
+      delete e;
+      break;
+    }
+  }
+  return InsertScore(name, value, mode, difficulty);
+}
+
 int THighScores::InsertScore(const pf::Text& name, int value, int mode, int difficulty) {
   ScoreTable table = Table(mode, difficulty);
   if (!table) return -1;

@@ -32,6 +32,11 @@ class THighScores {
   // Place 1 to 10 of the new entry (behind equal scores), or -1. The entry stays in the
   // table either way; only the first ten are shown and saved.
   virtual int InsertScore(const pf::Text& name, int score, int mode, int difficulty);
+  // For a game continued from a saved one: the entry that game made when it was left (the
+  // player's entry of exactly `earlier` points in that table) gives way to the new score,
+  // so one game stands in the table once however often it is continued. Without such an
+  // entry it inserts as InsertScore does.
+  virtual int ReplaceScore(const pf::Text& name, int earlier, int score, int mode, int difficulty);
 
   // The table of a kind (1 classic, 2 career) and difficulty (1 to 3); null for others.
   ScoreTable Table(int kind, int difficulty) const;

@@ -4,3 +4,4 @@
 TThreeCups* threeCups = nullptr;
 void TThreeCups::LoadSounds() {}
 void RunFreeCups() {}
+int RunCareerCups() { return 0; }

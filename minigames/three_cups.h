@@ -8,3 +8,5 @@ class TThreeCups {
 };
 extern TThreeCups* threeCups;
 void RunFreeCups();
+// Stand-in: the cups after an odd career day; plays nothing.
+int RunCareerCups();

@@ -1,4 +1,295 @@
-// Stand-in: see career_season.h.
 #include "modes/career_season.h"
 
-int RunCareer(int) { return 0; }
+#include "common/menu_button.h"
+#include "common/tiled_background.h"
+#include "common/title_music.h"
+#include "game/career_progress.h"
+#include "game/catcher.h"
+#include "game/last_player_file.h"
+#include "game/level_timer.h"
+#include "game/lives.h"
+#include "game/profile.h"
+#include "game/score.h"
+#include "game/session_flags.h"
+#include "game/standings.h"
+#include "minigames/hit_the_target.h"
+#include "minigames/three_cups.h"
+#include "modes/career_day.h"
+#include "platform/audio.h"
+#include "platform/input.h"
+#include "screens/congratulations.h"
+#include "screens/instructions.h"
+#include "screens/shop.h"
+#include "screens/start_menu.h"
+#include "screens/story_book.h"
+#include "screens/village_map.h"
+
+namespace {
+
+constexpr int kLastDay = 41;
+constexpr int kSecondSeasonDay = 22;  // the first day of the second season
+constexpr int kLastDayOfFirstSeason = 21;
+constexpr int kStartLives = 3;
+constexpr int kMaxLives = 99;
+constexpr int kExtraTimeSeconds = 45; // the shop's "Extra time!"
+constexpr int kNestFirstHen[4] = {1, 4, 10, 7};   // each nest's hens: these ids and the next two
+
+// The congratulations' reasons.
+constexpr int kFirstPlace = 1;
+constexpr int kFirstSeasonDone = 2;
+constexpr int kCareerDone = 3;
+
+// The story chapters of the season.
+constexpr int kChapterBeforeDay0 = 0;
+constexpr int kChapterBeforeDay1 = 1;
+constexpr int kChapterAfterDay1 = 2;
+constexpr int kChapterBeforeDay6 = 3;
+constexpr int kChapterBeforeDay12 = 4;
+constexpr int kChapterAfterFirstSeason = 5;
+
+const pf::Text kNoName;
+
+bool Quit() { return menuButton->clicked != 0; }
+
+// After a step the run ends on a quit, or when the lives are gone.
+bool RunEnds() { return lives->IsDead() != 0 || Quit(); }
+
+// The day's clock and score: the saved ones while a continued career resumes a step, a
+// fresh day otherwise.
+int DayClock(int phase) { return phase != kPhasePlaying ? profile->karieraCzas : kFreshDay; }
+int DayScore(int phase) { return phase != kPhasePlaying ? profile->kurnikLocalPoints : kFreshDay; }
+
+// A tutorial or competition day saved with its clock run out was judged and passed
+// already: resuming it goes on with the step after it instead of judging it again.
+bool SavedDayPassed(int phase) {
+  return (phase == kPhaseTutorialDay || phase == kPhaseCompetition) && profile->karieraCzas == 0;
+}
+
+void SetMapDay() {
+  // The map shows competitions 1 to 40; on the tutorial days it is not shown.
+  const int index = careerProgress->day - 2;
+  villageMap->dayIndex = index < 0 ? 0 : index;
+}
+
+int StartNewCareer() {
+  standings->Reset();
+  villageMap->dayIndex = 0;
+  careerProgress->StartDay(0, CurrentDifficulty() - 1);
+  score->ResetAll();
+  lives->SetLives(kStartLives);
+  for (int& flag : catcher->regularHenFlags) flag = 1;
+  catcher->dumbBellFactor = 0;
+  catcher->HensAllSmall();
+  catcher->ClearShopEffects();
+  hitTheTarget->zezezUruBadges = 0;
+  profile->zawartoscKurnika->clear();
+  return kPhasePlaying;
+}
+
+int ContinueCareer() {
+  score->PulseInit();
+  score->total = profile->karieraIloscPunktow;
+  careerProgress->StartDay(profile->karieraEtap, profile->karieraPoziom);
+  lives->SetLives(profile->karieraIloscZyc);
+  SetMapDay();
+  for (int i = 0; i < 4; ++i) {
+    catcher->regularHenFlags[i] = profile->kuryP[i];
+    catcher->henIds[i] = profile->kury[i];
+  }
+  catcher->cloverLevel = profile->szczescie;
+  catcher->cookiesBonus = profile->wspomaganie;
+  catcher->grainLevel = profile->pasza;
+  catcher->extraSeconds = profile->extraTime;
+  catcher->dumbBellFactor = profile->sila;
+  hitTheTarget->zezezUruBadges = profile->iloscOdznak;
+  score->money = profile->kasa;
+  return profile->karieraOstatniPodetap;
+}
+
+// After the last day: no career is left to continue, and the run ends after this pass.
+void FinishCareer() {
+  lives->lives = -1;
+  SaveCareerCheckpoint(kPhaseMap, 0);
+  menuButton->clicked = 1;
+  if (EnterCareerHighScore() > -1) showHighScoresFlag = 1;
+  careerScreens.ShowCongratulations(kCareerDone);
+}
+
+// Days 0 and 1, each with its story; returns the phase to go on with.
+int PlayTutorialDays(int phase) {
+  if (careerProgress->day == 0) {
+    if (!SavedDayPassed(phase)) {
+      careerScreens.ShowChapter(kChapterBeforeDay0, 1, 0, kNoName);
+      if (profile->instrukcja == 1) profile->instrukcja = careerScreens.ShowInstructions();
+      else pf::stop_channel(musicChannel);   // the book's music that chapter 0 leaves playing
+      careerScreens.PlayCareerDay(1, DayClock(phase), DayScore(phase));
+      SaveCareerCheckpoint(kPhaseTutorialDay, 0);
+    }
+    if (!Quit()) {
+      careerProgress->NextDay();
+      phase = kPhasePlaying;
+    }
+  }
+  if (careerProgress->day == 1 && !Quit()) {
+    if (!SavedDayPassed(phase)) {
+      careerScreens.ShowChapter(kChapterBeforeDay1, 1, 1, kNoName);
+      careerScreens.PlayCareerDay(2, DayClock(phase), DayScore(phase));
+      SaveCareerCheckpoint(kPhaseTutorialDay, 0);
+    }
+    if (!Quit()) {
+      careerProgress->NextDay();
+      phase = kPhasePlaying;
+      SetMapDay();
+      careerScreens.ShowChapter(kChapterAfterDay1, 1, 0, kNoName);
+    }
+  }
+  return phase;
+}
+
+// One competition day from the map to the shop before the next; false when the run ends.
+bool PlayCompetitionDay(int& phase) {
+  const int day = careerProgress->day;
+  const bool resumedPassedDay = SavedDayPassed(phase);
+  // The second season's standings begin; never on a resume that would wipe the day's
+  // results or name the wrong leader of the first season.
+  if (day == kSecondSeasonDay && (phase == kPhasePlaying || phase == kPhaseMap)) standings->Reset();
+
+  if (phase == kPhasePlaying || phase == kPhaseMap) {
+    if (shop->henBought) {
+      careerScreens.ShowChapter(day, 0, 1, kNoName);   // the book of eggs alone
+      shop->henBought = 0;
+    }
+    if (day == 6) careerScreens.ShowChapter(kChapterBeforeDay6, 1, 0, kNoName);
+    if (day == 12) careerScreens.ShowChapter(kChapterBeforeDay12, 1, 0, kNoName);
+    careerScreens.ShowCareerMap();
+    SaveCareerCheckpoint(kPhaseMap, 0);
+    SaveLastPlayerName(profile->nazwaGracza);
+    if (RunEnds()) return false;
+    phase = kPhasePlaying;
+  }
+
+  if (phase == kPhasePlaying || phase == kPhaseCompetition) {
+    if (resumedPassedDay) {
+      phase = kPhasePlaying;
+    } else {
+      careerScreens.PlayCareerDay(0, DayClock(phase), DayScore(phase));
+      if (RunEnds()) return false;
+      SaveCareerCheckpoint(kPhaseCompetition, 0);
+      phase = careerProgress->backToShop ? kPhaseShop : kPhasePlaying;
+    }
+    if (day >= kLastDay) FinishCareer();
+  }
+
+  if (phase == kPhasePlaying || phase == kPhaseMiniGame) {
+    if (phase == kPhasePlaying && standings->playerRow == 1) careerScreens.ShowCongratulations(kFirstPlace);
+    if (day != kLastDayOfFirstSeason && day != kLastDay) {
+      if (day % 2 == 1) careerScreens.RunCareerCups();
+      else careerScreens.PlayCareerTarget();
+    }
+    SaveCareerCheckpoint(kPhaseMiniGame, 0);
+    if (RunEnds()) return false;
+    phase = kPhasePlaying;
+  }
+
+  if (phase == kPhasePlaying) {
+    catcher->ClearShopEffects();   // the one-day boosts end with the day
+    careerProgress->NextDay();
+    SetMapDay();
+  }
+
+  if (phase == kPhasePlaying || phase == kPhaseShop) {
+    const int next = careerProgress->day;
+    if (next != kSecondSeasonDay && next != kLastDay)
+      careerScreens.RunShop(phase != kPhasePlaying ? profile->zawartoscKurnika : nullptr);
+    SaveCareerCheckpoint(kPhaseShop, 1);
+    if (RunEnds()) return false;
+    phase = kPhasePlaying;
+    if (next == kSecondSeasonDay) {
+      careerScreens.ShowChapter(kChapterAfterFirstSeason, 1, 0, standings->rows[1]->name);
+      careerScreens.ShowCongratulations(kFirstSeasonDone);
+    }
+  }
+  return !Quit();
+}
+
+}  // namespace
+
+TCareerScreens DefaultCareerScreens() {
+  TCareerScreens s;
+  s.ShowChapter = [](int chapter, int story, int bookOfEggs, const pf::Text& name) {
+    storyBook->ShowChapter(chapter, story, bookOfEggs, name);
+  };
+  s.ShowInstructions = [] { return ShowInstructions(); };
+  s.ShowCareerMap = [] { ShowCareerMap(); };
+  s.PlayCareerDay = [](int mode, int time, int startScore) { PlayCareerDay(mode, time, startScore); };
+  s.PlayCareerTarget = [] { hitTheTarget->PlayCareerTarget(); };
+  s.RunCareerCups = [] { RunCareerCups(); };
+  s.RunShop = [](const std::shared_ptr<pf::List<pf::Text>>& saved) { shop->Run(saved); };
+  s.ShowCongratulations = [](int reason) { ShowCongratulations(reason); };
+  return s;
+}
+
+TCareerScreens careerScreens = DefaultCareerScreens();
+
+int HasSavedCareer(const TPlayerProfile& p) {
+  auto in = [](int v, int low, int high) { return v >= low && v <= high; };
+  if (!in(p.karieraIloscZyc, 0, kMaxLives) || !in(p.karieraEtap, 0, kLastDay) || !in(p.karieraPoziom, 0, 2)) return 0;
+  if (!in(p.karieraOstatniPodetap, kPhaseTutorialDay, kPhaseShop)) return 0;
+  if (p.karieraOstatniPodetap == kPhaseTutorialDay && p.karieraEtap > 1) return 0;
+  if (!in(p.karieraCzas, 0, DayLengthSeconds(p.karieraEtap) + kExtraTimeSeconds)) return 0;
+  for (int i = 0; i < 4; ++i) {
+    if (!in(p.kury[i], kNestFirstHen[i], kNestFirstHen[i] + 2) || !in(p.kuryP[i], 0, 1)) return 0;
+  }
+  return 1;
+}
+
+int SaveCareerCheckpoint(int phase, int withShop) {
+  profile->karieraIloscPunktow = score->total;
+  profile->karieraEtap = careerProgress->day;
+  profile->karieraIloscZyc = lives->lives;
+  profile->karieraPoziom = careerProgress->row;
+  profile->karieraOstatniPodetap = phase;
+  profile->karieraCzas = levelTimer->seconds;
+  for (int i = 0; i < 4; ++i) {
+    profile->kuryP[i] = catcher->regularHenFlags[i];
+    profile->kury[i] = catcher->henIds[i];
+  }
+  profile->szczescie = catcher->cloverLevel;
+  profile->wspomaganie = catcher->cookiesBonus;
+  profile->pasza = catcher->grainLevel;
+  profile->extraTime = catcher->extraSeconds;
+  profile->sila = catcher->dumbBellFactor;
+  profile->iloscOdznak = hitTheTarget->zezezUruBadges;
+  profile->kurnikLocalPoints = score->levelScore;
+  profile->kasa = score->money;
+  if (withShop) {
+    profile->zawartoscKurnika->clear();
+    for (const TPozycjaPolki& shelf : shop->shelves) {
+      if (shelf.occupied) profile->zawartoscKurnika->add_last(pf::int_to_text(shelf.item));
+    }
+  }
+  profile->SaveProfile();
+  return 0;
+}
+
+int RunCareer(int isNew) {
+  pf::flush_mouse();
+  pf::flush_keys();
+  showHighScoresFlag = 0;
+  menuButton->clicked = 0;
+  FadeOutTiledBackground(startBackground, 0, 0, 15, 255, 255, 255, musicChannel, 0.2f);
+  StopTitleMusic();
+  pf::clear_list(*lives->icons);
+  // A damaged saved career must not index the day tables: it counts as none.
+  if (isNew == 0 && HasSavedCareer(*profile) == 0) isNew = 1;
+  int phase = isNew ? StartNewCareer() : ContinueCareer();
+
+  phase = PlayTutorialDays(phase);
+  if (!Quit()) {
+    while (PlayCompetitionDay(phase)) {
+    }
+  }
+  pf::flush_keys();
+  pf::flush_mouse();
+  return 0;
+}

@@ -94,7 +94,7 @@ void RunClassic(int isNew) {
     classicLevels->SetLevel(profile->klasycznyEtap);
   }
 
-  const int lost = PlayClassicGame();
+  const int lost = PlayClassicGame(isNew ? -1 : profile->klasycznyIloscPunktow);
 
   if (score->total > profile->klasycznyIloscPunktowMax) profile->klasycznyIloscPunktowMax = score->total;
   profile->klasycznyIloscPunktow = score->total;
@@ -105,7 +105,7 @@ void RunClassic(int isNew) {
   PlayTitleMusic();
 }
 
-int PlayClassicGame() {
+int PlayClassicGame(int continuedFrom) {
   for (int id : kSceneAnimations) henHouseAnims->StartAnimation(id, 0);
   for (int id : kAverageHens) henHouseAnims->StartAnimation(id, 0);
   StartPlay();
@@ -136,7 +136,12 @@ int PlayClassicGame() {
   // The score goes into the table of the difficulty that was played, which for a
   // continued game is the saved one, not the one the start menu shows.
   if (score->total > 0) {
-    highScores->InsertScore(profile->nazwaGracza, score->total, kClassicTable, classicLevels->row + 1);
+    if (continuedFrom >= 0) {
+      highScores->ReplaceScore(profile->nazwaGracza, continuedFrom, score->total, kClassicTable,
+                               classicLevels->row + 1);
+    } else {
+      highScores->InsertScore(profile->nazwaGracza, score->total, kClassicTable, classicLevels->row + 1);
+    }
     highScores->SaveHighScores(u"data/hiscores.dat");
   }
   if (lost) ShowGameStatistics(1);

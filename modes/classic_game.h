@@ -11,8 +11,10 @@ class TPlayerProfile;
 void RunClassic(int isNew);
 
 // The level loop of one classic game, until the last life is lost or the player quits
-// through the pause menu. Returns 1 when the game was lost.
-int PlayClassicGame();
+// through the pause menu. Returns 1 when the game was lost. `continuedFrom` is the saved
+// total a continued game started from (its entry in the high scores is replaced rather
+// than joined by a second one); -1 for a new game.
+int PlayClassicGame(int continuedFrom = -1);
 
 // Free Eggs; the caller has prepared the level, the score and the lives.
 void PlayFreeEggs();

@@ -211,6 +211,8 @@ void PauseGame(int) {
 
 int ShowPauseMenu(int mode) {
   const pf::ImageRef& board = Picture(media.board, u"gfx/inne/tablica.png", true);
+  const bool lostDay = mode == 2 || mode == 3;
+  const bool offersShop = mode == 2;
   float boardAlpha = 0;
   pf::flush_keys();
   pf::flush_mouse();
@@ -218,7 +220,7 @@ int ShowPauseMenu(int mode) {
     pf::set_image_font(font24);
     const int mx = pf::mouse_x(), my = pf::mouse_y();
     const bool overResume = Hovered(kResume, mx, my);
-    const bool overShop = mode == 2 && Hovered(kBackToShop, mx, my);
+    const bool overShop = offersShop && Hovered(kBackToShop, mx, my);
     const bool overQuit = Hovered(kQuitToMenu, mx, my);
     DrawPauseMenuScene(mode);
     boardAlpha = RaiseAlpha(boardAlpha);
@@ -228,9 +230,9 @@ int ShowPauseMenu(int mode) {
     pf::set_scale(1, 1);
     pf::draw_image(board, 400, 310, 0);
     DrawMenuItem(kResume, overResume);
-    if (mode == 2) DrawMenuItem(kBackToShop, overShop);
+    if (offersShop) DrawMenuItem(kBackToShop, overShop);
     DrawMenuItem(kQuitToMenu, overQuit);
-    if (mode == 2) {
+    if (lostDay) {
       DrawShadowText(u"You lost! You can resume from", 270, 320, font16, ALIGN_LEFT, 255, 255, 255);
       DrawShadowText(u"the start of this level.", 265, 345, font16, ALIGN_LEFT, 255, 255, 255);
     } else {

@@ -8,7 +8,8 @@
 // its clicked flag; otherwise the pointer goes back to the centre. The spawner's and the
 // speed step's time bases skip the paused time.
 void PauseGame(int mode);
-// Mode 0 classic, 1 career, 2 career after a lost day (offers "Back to the shop").
+// Mode 0 classic, 1 career, 2 career after a lost day (offers "Back to the shop"), 3 a
+// lost career day that no shop visit precedes (Resume and Quit only).
 // Returns 0 Resume, 1 Quit to menu, 2 Back to the shop.
 int ShowPauseMenu(int mode);
 // hud 1 classic and Free Eggs, 2 career; showGoals non-zero shows the goals board first.

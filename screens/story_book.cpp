@@ -2,3 +2,4 @@
 #include "screens/story_book.h"
 
 TStoryBook* storyBook = nullptr;
+void TStoryBook::ShowChapter(int, int, int, const pf::Text&) {}

@@ -80,8 +80,6 @@ std::unique_ptr<Backend> make_sdl_backend();
 std::unique_ptr<Backend> make_headless_backend();
 // Headless: installs the backend from $ZELVORA_SCRIPT when it is set; false otherwise.
 bool install_headless_from_environment();
-// Headless: end_program and the frame limit write their line into the trace.
-void note_exit(int code);
 // What ending the program does before it exits: sound stopped, graphics closed.
 void shut_down_for_exit();
 

@@ -29,7 +29,7 @@ struct PendingPlay {
   double volume, rate;
 };
 
-struct State : internal::ClockSource {
+struct State : internal::ClockSource, internal::Recorder {
   Config cfg;
   int clock = 0;
   int frames = 0;
@@ -50,6 +50,10 @@ struct State : internal::ClockSource {
   std::FILE* trace = nullptr;
 
   int now_ms() override { return clock; }
+  void record_load(const std::string& path, bool ok) override;
+  void record_sound(const std::string& what, const std::string& path, double volume, double rate,
+                    bool loop) override;
+  void record_exit(int code) override;
   void sleep_ms(int ms) override {
     if (ms > 0) clock += ms;
   }
@@ -232,6 +236,33 @@ class HeadlessBackend : public internal::Backend {
   void set_title(const std::string&) override {}
 };
 
+// The services' reports, installed as the recorder (platform/internal/hooks.h).
+void State::record_load(const std::string& path, bool ok) {
+  loads.push_back(path);
+  if (!ok) trace_line("load-failed " + path);
+  fire_anchor("load", path);
+}
+
+void State::record_sound(const std::string& what, const std::string& path, double volume, double rate,
+                         bool loop) {
+  sounds.push_back({frames, clock, what, path, volume, rate, loop});
+  if (what == "play") {
+    plays.push_back({path, volume, rate});
+    fire_anchor("play", path);
+  } else if (what == "volume" || what == "rate") {
+    for (auto it = plays.rbegin(); it != plays.rend(); ++it) {
+      if (it->path != path) continue;
+      (what == "volume" ? it->volume : it->rate) = what == "volume" ? volume : rate;
+      break;
+    }
+  }
+}
+
+void State::record_exit(int code) {
+  write_pending_plays();
+  trace_line("exit " + std::to_string(code));
+}
+
 }  // namespace
 
 FrameEvents& FrameEvents::tap(int vk) { events.push_back({EV_TAP, vk, 0, {}, {}}); return *this; }
@@ -267,6 +298,7 @@ void install(const Config& cfg) {
     if (!g->trace) internal::warn_once("trace:" + cfg.trace_path, "cannot write " + cfg.trace_path);
   }
   internal::set_clock_source(g);
+  internal::set_recorder(g);
 }
 
 void uninstall() {
@@ -274,6 +306,7 @@ void uninstall() {
   internal::Backend* b = internal::current_backend();
   if (b && b->headless()) internal::set_backend(nullptr);
   internal::set_clock_source(nullptr);
+  internal::set_recorder(nullptr);
   delete g;
   g = nullptr;
 }
@@ -339,36 +372,5 @@ void set_clock(int ms) {
 namespace pf::internal {
 
 std::unique_ptr<Backend> make_headless_backend() { return std::make_unique<headless::HeadlessBackend>(); }
-
-void note_load(const std::string& path, bool ok) {
-  using headless::g;
-  if (!g) return;
-  g->loads.push_back(path);
-  if (!ok) g->trace_line("load-failed " + path);
-  headless::fire_anchor("load", path);
-}
-
-void note_sound(const std::string& what, const std::string& path, double volume, double rate, bool loop) {
-  using headless::g;
-  if (!g) return;
-  g->sounds.push_back({g->frames, g->clock, what, path, volume, rate, loop});
-  if (what == "play") {
-    g->plays.push_back({path, volume, rate});
-    headless::fire_anchor("play", path);
-  } else if (what == "volume" || what == "rate") {
-    for (auto it = g->plays.rbegin(); it != g->plays.rend(); ++it) {
-      if (it->path != path) continue;
-      (what == "volume" ? it->volume : it->rate) = what == "volume" ? volume : rate;
-      break;
-    }
-  }
-}
-
-void note_exit(int code) {
-  using headless::g;
-  if (!g) return;
-  headless::write_pending_plays();
-  g->trace_line("exit " + std::to_string(code));
-}
 
 }  // namespace pf::internal

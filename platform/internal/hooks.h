@@ -18,12 +18,24 @@ bool graphics_were_opened();   // automatic image flags are 3 once this is true
 void gfx_reset_state_on_open();
 void gfx_forget_textures();
 
-// Load log: every image, font and sound load reports here (the headless trace and the
-// first-failure warning on standard error).
-void note_load(const std::string& path, bool ok);
+// Recorder: the headless backend installs one to log loads, sounds and the program's end
+// (its trace and its test queries); without one nothing is recorded. The services report
+// through the note_ functions below, which pass each report to the installed recorder.
+struct Recorder {
+  virtual ~Recorder() = default;
+  virtual void record_load(const std::string& path, bool ok) = 0;
+  virtual void record_sound(const std::string& what, const std::string& path, double volume, double rate,
+                            bool loop) = 0;
+  virtual void record_exit(int code) = 0;
+};
+void set_recorder(Recorder* recorder);   // null: nothing is recorded
 
-// Sound log (headless): play, stop, volume and rate changes.
+// Load log: every image, font and sound load reports here.
+void note_load(const std::string& path, bool ok);
+// Sound log: play, stop, volume and rate changes.
 void note_sound(const std::string& what, const std::string& path, double volume, double rate, bool loop);
+// The program's end (end_program, or the headless frame limit) with its exit code.
+void note_exit(int code);
 
 // Clock source: the headless backend installs its virtual clock here; without one the
 // real clock (core) is used by elapsed_millis and sleep_millis.

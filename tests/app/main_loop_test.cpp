@@ -133,7 +133,7 @@ TEST(MainLoop, StartButtonDispatch) {
     SCOPED_TRACE(c.name);
     LoopFixture f(test::kRealAssets);
     profile->playerLoaded = c.playerLoaded;
-    profile->karieraIloscZyc = c.careerLives;
+    test::SetSavedCareer(c.careerLives);
     profile->klasycznyIloscZyc = c.classicLives;
     profile->karieraPoziom = 2;
     startMenu->buttons[1]->mode = c.mode;

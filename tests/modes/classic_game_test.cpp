@@ -324,8 +324,27 @@ TEST_F(ClassicGameTest, LeavingMidGameAndContinuingLater) {
   EXPECT_GE(score->total, savedTotal);
   EXPECT_EQ(profile->klasycznyIloscPunktow, score->total);
   EXPECT_EQ(profile->klasycznyIloscPunktowMax, score->total);
-  EXPECT_EQ(Entries(1, 1).size(), 2u) << "both ends of the easy game entered the easy table";
+  EXPECT_EQ(Entries(1, 1), (std::vector<std::string>{"Ada:" + std::to_string(score->total)}))
+      << "the continued game's end replaced the entry it made when it was left";
   EXPECT_TRUE(Entries(1, 3).empty());
+}
+
+// Continuing a saved game and quitting it again without a point, twice, leaves that game
+// in the table once, and the other players' entries where they were.
+TEST_F(ClassicGameTest, AGameContinuedAndLeftAgainStandsInTheTableOnce) {
+  for (int i = 0; i < 9; ++i) highScores->InsertScore(u"Other" + pf::int_to_text(i), 100 + i, 1, 2);
+  highScores->InsertScore(u"Ada", 5000, 1, 2);   // entered when the game was first left
+  SaveGame(2, 1, 3, 5000);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    Player(ScriptedPlayer::kIdle);
+    QuitThroughPauseMenuAt(Now() + 150);
+    RunClassic(0);
+    EXPECT_EQ(profile->klasycznyIloscPunktow, 5000);
+    const std::vector<std::string> entries = Entries(1, 2);
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), "Ada:5000"), 1);
+    EXPECT_EQ(entries.size(), 10u);
+  }
 }
 
 TEST_F(ClassicGameTest, DamagedSavedGameCountsAsNone) {

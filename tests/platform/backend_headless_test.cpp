@@ -6,6 +6,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/audio.h"
 #include "platform/frame.h"
 #include "platform/headless.h"
 #include "platform/input.h"
@@ -279,6 +283,26 @@ TEST(HeadlessRun, ScriptFromTheEnvironmentSelectsTheHeadlessBackend) {
   EXPECT_EQ(pf::key_hit(13), 1);
   std::ifstream trace(outer.folder() + "/out/trace.txt");
   EXPECT_TRUE(trace.good()) << "a script run writes its trace";
+}
+
+// The services reach the recorder only through the hook: whatever is installed hears
+// every load, and with nothing installed the reports go nowhere.
+TEST(Recorder, ServicesReportToTheInstalledRecorderOnly) {
+  struct Listener : pf::internal::Recorder {
+    std::vector<std::string> heard;
+    void record_load(const std::string& path, bool ok) override { heard.push_back(path + (ok ? " ok" : " failed")); }
+    void record_sound(const std::string& what, const std::string& path, double, double, bool) override {
+      heard.push_back(what + " " + path);
+    }
+    void record_exit(int code) override { heard.push_back("exit " + std::to_string(code)); }
+  };
+  pf::headless::uninstall();
+  Listener listener;
+  pf::internal::set_recorder(&listener);
+  EXPECT_FALSE(pf::load_sound(u"no/such/sound.ogg", false));
+  pf::internal::set_recorder(nullptr);
+  EXPECT_FALSE(pf::load_sound(u"no/such/other.ogg", false));
+  EXPECT_EQ(listener.heard, std::vector<std::string>{"no/such/sound.ogg failed"});
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST_F(ContinueDialog, OfferedOnlyWithASavedGameOfTheChosenMode) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     runs.clear();
-    profile->karieraIloscZyc = c.careerLives;
+    test::SetSavedCareer(c.careerLives);
     profile->klasycznyIloscZyc = c.classicLives;
     while (modeSelector->mode != c.mode) modeSelector->Next();
     const int first = pf::headless::frame() + 1;
@@ -141,7 +141,7 @@ TEST_F(ContinueDialog, EscapeClosesTheDialogAndNothingElse) {
   int runs = 0;
   mainLoop->calls.RunCareer = [&](int) { ++runs; };
   profile->playerLoaded = 1;
-  profile->karieraIloscZyc = 2;
+  test::SetSavedCareer(2);
   pf::headless::script().at(pf::headless::frame() + 1).move(400, 220).click(1);
   for (int i = 0; i < 2; ++i) ASSERT_EQ(mainLoop->Frame(), 1);
   ASSERT_EQ(mainLoop->dialogMode, 2);

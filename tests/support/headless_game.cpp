@@ -82,4 +82,16 @@ std::string HeadlessGame::read_file(const std::string& relative) const {
   return all.str();
 }
 
+void SetSavedCareer(int lives) {
+  const int smallHens[4] = {3, 6, 12, 9};
+  profile->karieraIloscZyc = lives;
+  profile->karieraEtap = 5;
+  profile->karieraOstatniPodetap = 1;
+  profile->karieraCzas = 0;
+  for (int i = 0; i < 4; ++i) {
+    profile->kury[i] = smallHens[i];
+    profile->kuryP[i] = 1;
+  }
+}
+
 }  // namespace test

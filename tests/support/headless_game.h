@@ -58,4 +58,8 @@ class HeadlessGame {
   bool has_assets_ = false;
 };
 
+// Makes the current profile hold a career that can be continued (the map of day 5 on the
+// profile's row) with `lives`; lives -1 leave nothing to continue.
+void SetSavedCareer(int lives);
+
 }  // namespace test

@@ -1,0 +1,259 @@
+#include "modes/career_day.h"
+
+#include "common/fonts.h"
+#include "common/menu_button.h"
+#include "common/options_file.h"
+#include "common/text_drawing.h"
+#include "common/title_music.h"
+#include "game/break_effect.h"
+#include "game/career_progress.h"
+#include "game/catcher.h"
+#include "game/classic_levels.h"
+#include "game/egg.h"
+#include "game/egg_spawner.h"
+#include "game/gutters.h"
+#include "game/hen_house_anims.h"
+#include "game/hen_house_background.h"
+#include "game/high_scores.h"
+#include "game/level_goals.h"
+#include "game/level_timer.h"
+#include "game/lives.h"
+#include "game/points_popup.h"
+#include "game/profile.h"
+#include "game/score.h"
+#include "game/session_flags.h"
+#include "platform/audio.h"
+#include "platform/draw.h"
+#include "platform/frame.h"
+#include "platform/input.h"
+#include "platform/runtime.h"
+#include "platform/timebase.h"
+#include "screens/level_summary.h"
+#include "screens/play_overlays.h"
+
+namespace {
+
+constexpr int kKeySpace = pf::VK_SPACE;
+constexpr int kKeyEscape = pf::VK_ESCAPE;
+constexpr int kKeyP = 80;
+constexpr int kCareerTable = 2;          // the high-score tables of careers
+constexpr int kLostAttemptPenalty = 25000;
+constexpr int kLastTutorialDay = 1;
+constexpr int kDays = 42;
+
+// Failure menu answers (ShowPauseMenu).
+constexpr int kAnswerResume = 0;
+constexpr int kAnswerQuit = 1;
+constexpr int kAnswerShop = 2;
+constexpr int kLostDayMenu = 2;          // with "Back to the shop"
+constexpr int kLostDayMenuNoShop = 3;    // Resume and Quit only
+
+// "Well done!" grows from half size over the henhouse once the last eggs are gone; its
+// cheer plays once a day, and a retry neither plays it again nor shows the picture (its
+// alpha has run out).
+struct WellDone {
+  pf::SoundRef sound;
+  pf::ImageRef image;
+  int started = 0;
+  float scale = 0.5f;
+  float alpha = 0;
+
+  void Load() {
+    sound = pf::load_sound(u"sfx/inne/welldone1.ogg", false);
+    image = pf::load_image(u"gfx/inne/well-done.png", pf::IMG_AUTO);
+    pf::mid_handle_image(image);
+  }
+
+  void Frame() {
+    if (started == 0) {
+      started = 1;
+      // The henhouse music steps back to half its level for the rest of the day.
+      pf::set_channel_volume(musicChannel, 0.2f * musicVol * 0.5f);
+      if (soundVol >= 0.1f) {
+        pf::ChannelRef cheer = pf::play_sound(sound);
+        pf::set_channel_volume(cheer, soundVol);
+      }
+    }
+    if (scale >= 1) alpha -= 0.025f;
+    else alpha += 0.05f;
+    scale += 0.0125f;
+    pf::set_blend(pf::BLEND_ALPHA);
+    pf::set_rotation(0);
+    pf::set_alpha(alpha);   // the drawing layer clamps it to 0..1
+    pf::set_scale(scale, scale);
+    pf::draw_image(image, 400, 250, 0);
+  }
+};
+
+bool TutorialDay() { return careerProgress->day <= kLastTutorialDay; }
+
+// One frame of play, in the order every play loop keeps.
+void PlayFrame() {
+  careerProgress->SpeedTick();
+  henHouseBackground->Draw(1);
+  eggSpawner->Tick();
+  score->Pulse();
+  score->DrawScore(0);
+  levelTimer->Tick();
+  UpdateHenHouseAnimations();
+  breakEffects->UpdateAll();
+  catcher->HandleInput();
+  catcher->Animate();
+  catcher->DrawFigure();
+  for (const TEggRef& egg : *eggList) {
+    egg->Update();
+    egg->Draw();
+  }
+  catcher->DrawBasket();
+  gutters->Draw();
+  lives->Draw();
+  pointsPopup->Update();
+}
+
+// A lost attempt: game-over, the high-score entry, the penalties, and the player's choice.
+// Returns the failure menu's answer.
+int LoseAttempt() {
+  ShowGameOver(2);
+  const int entry = EnterCareerHighScore();
+  if (entry > -1) {
+    ShowNewHiscore(2, entry);
+    showHighScoresFlag = 1;
+  }
+  pf::clear_list(*lives->icons);
+  eggList->clear();
+  breakEffectList->clear();
+  lives->SetLives(profile->karieraIloscZycNaStarcie);
+  ChargeLostAttempt();
+  careerProgress->speedStep = 0;
+  return ShowPauseMenu(ShopBeforeDay(careerProgress->day) ? kLostDayMenu : kLostDayMenuNoShop);
+}
+
+}  // namespace
+
+int ShopBeforeDay(int day) { return (day >= 3 && day <= 21) || (day >= 23 && day <= 40) ? 1 : 0; }
+
+int DayLengthSeconds(int day) {
+  if (day < 0 || day >= kDays || dayLengths[day] == nullptr) return 0;
+  return dayLengths[day]->seconds;
+}
+
+int CareerDayGoalPoints() {
+  const TCel* goal = levelGoals->CurrentGoal();
+  return goal ? goal->primaryPoints : 0;
+}
+
+int EnterCareerHighScore() {
+  if (score->total <= 0) return -1;
+  // A continued career goes into the table of its own difficulty, whatever the start
+  // menu shows now.
+  const int entry = highScores->InsertScore(profile->nazwaGracza, score->total, kCareerTable, careerProgress->row + 1);
+  highScores->SaveHighScores(u"data/hiscores.dat");
+  return entry;
+}
+
+void ChargeLostAttempt() {
+  score->money -= score->levelScore;
+  score->total -= score->levelScore + kLostAttemptPenalty;
+  if (score->total < 0) score->total = 0;
+  if (score->money < 0) score->money = 0;
+  score->levelScore = 0;
+}
+
+int PlayCareerDay(int mode, int time, int startScore) {
+  WellDone wellDone;
+  wellDone.Load();
+  int quit = 0;
+  int finished = 0;
+  profile->karieraIloscZycNaStarcie = lives->lives;
+  classicLevels->PlayMusic();
+  StartHenHouseAnimations();
+  const int dayTime = time == kFreshDay ? DayLengthSeconds(careerProgress->day) + catcher->extraSeconds : time;
+  score->levelScore = startScore == kFreshDay ? 0 : startScore;
+  // A fresh, idle banner for the day; the extra time bought in the shop serves one day.
+  delete speedBanner;
+  speedBanner = new TSpeedBanner();
+  catcher->extraSeconds = 0;
+  lives->mode = 2;
+  eggSpawner->mode = 2;
+  pointsPopup->Hide();
+  score->SetGoal(CareerDayGoalPoints());
+  score->ResetLevel();
+
+  while (finished == 0) {
+    menuButton->Place(0);
+    gutters->ResetGutterCounts();
+    levelTimer->Start(dayTime);
+    catcher->Reset();
+    catcher->WarmUp();
+    ShowReadyGo(2, mode);
+    catcher->Recentre();
+    // The time spent on the overlay does not count.
+    levelTimer->Resume();
+    careerProgress->stepStart = pf::elapsed_millis();
+
+    while (levelTimer->IsOver() == 0 && quit == 0 && lives->IsDead() == 0) {
+      // Space is read every frame, so a press on a competition day is dropped.
+      if (pf::key_hit(kKeySpace) > 0 && TutorialDay()) SkipToDayGoal();
+      PlayFrame();
+      if (pf::key_hit(kKeyP) > 0) {
+        PauseGame(2);
+        // The pause screen's menu button asks before it leaves the day.
+        if (menuButton->clicked) {
+          if (ShowPauseMenu(1) != 0) quit = 1;
+          else menuButton->clicked = 0;
+        }
+      }
+      if (pf::key_hit(kKeyEscape) > 0 && ShowPauseMenu(1) != 0) quit = 1;
+      if (levelTimer->LastSeconds() && eggList->count() == 0) wellDone.Frame();
+      speedBanner->Update();
+      if (TutorialDay()) {
+        pf::set_alpha(1);
+        pf::set_transform(0, 1, 1);
+        DrawShadowText(u"Press SPACE to skip tutorial", 400, 570, font16, ALIGN_CENTRE, 255, 255, 255);
+      }
+      pf::flip_frame(-1);
+      if (pf::close_requested()) pf::end_program();
+      if (pf::app_suspended()) PauseGame(2);
+      // Losing focus pauses, and the pause screen's menu button then leaves at once.
+      if (menuButton->clicked) {
+        finished = 1;
+        break;
+      }
+    }
+
+    careerProgress->backToShop = 0;
+    if (quit) {
+      menuButton->clicked = 1;
+      finished = 1;
+    } else if (finished == 0) {
+      bool lost = lives->IsDead() != 0;
+      if (!lost) {
+        ShowLevelSummary();
+        lost = careerProgress->GoalReached() == 0;
+      }
+      if (!lost) {
+        finished = 1;
+      } else {
+        const int answer = LoseAttempt();
+        if (answer == kAnswerQuit) menuButton->clicked = 1;
+        if (answer == kAnswerShop) careerProgress->backToShop = 1;
+        if (answer != kAnswerResume) {
+          // The checkpoint written next holds the full clock.
+          levelTimer->Start(dayTime);
+          finished = 1;
+        }
+      }
+    }
+  }
+
+  score->ClearGoal();
+  eggList->clear();
+  breakEffectList->clear();
+  henAnimList->clear();
+  catcher->progress = 0;
+  catcher->corner = 5;
+  catcher->target = 5;
+  catcher->moving = 0;
+  classicLevels->StopMusic();
+  return 0;
+}
