@@ -7,6 +7,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/line_scrambler.h"
+#include "platform/text.h"
+
 namespace test {
 
 namespace fs = std::filesystem;
@@ -16,6 +19,18 @@ std::string read_all(const fs::path& path) {
   std::stringstream all;
   all << in.rdbuf();
   return all.str();
+}
+
+std::string read_unscrambled(const fs::path& path) {
+  const std::string bytes = read_all(path);
+  std::string out;
+  for (size_t start = 0; start < bytes.size();) {
+    size_t end = bytes.find("\r\n", start);
+    if (end == std::string::npos) end = bytes.size();
+    out += pf::text_to_utf8(UnscrambleLine(pf::text_from_latin1(bytes.substr(start, end - start)))) + "\n";
+    start = end + 2;
+  }
+  return out;
 }
 
 bool program_built() {
