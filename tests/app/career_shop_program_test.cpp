@@ -6,12 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "game/profile.h"
-#include "game/standings.h"
-#include "platform/text.h"
 #include "support/program_run.h"
 
 namespace {
@@ -22,12 +19,8 @@ constexpr int kSavedMoney = 2500;
 
 // "Ada", medium, saved at the shop before day 3 with an alarm clock and grain left on
 // the shelves, and four regular hens.
-void WriteCareerAtTheShop(const fs::path& data) {
-  TStandings* savedStandings = standings;
-  if (!standings) standings = new TStandings();
-  {
-    TPlayerProfile player(pf::text_from_utf8(data.string()));
-    ASSERT_EQ(player.NewPlayer(u"Ada"), 1);
+bool WriteCareerAtTheShop(const fs::path& data) {
+  return test::write_player(data, u"Ada", [](TPlayerProfile& player) {
     player.karieraEtap = 3;
     player.karieraPoziom = 1;
     player.karieraOstatniPodetap = 4;   // the shop
@@ -43,13 +36,7 @@ void WriteCareerAtTheShop(const fs::path& data) {
     }
     player.zawartoscKurnika->add_last(u"0");    // extra time, 1000
     player.zawartoscKurnika->add_last(u"13");   // grain, 1000
-    ASSERT_EQ(player.SaveProfile(), 1);
-  }
-  if (standings != savedStandings) {
-    delete standings;
-    standings = savedStandings;
-  }
-  std::ofstream(data / "profiles.ini", std::ios::binary) << "Ada\r\n";
+  });
 }
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
@@ -60,8 +47,7 @@ TEST(CareerShopProgram, ContinuedAtTheShopBuysAndDayThreeGetsTheExtraTime) {
   if (!test::program_built()) GTEST_SKIP() << "the game is not built";
   const fs::path root = test::make_program_folder("careershop");
   ASSERT_FALSE(root.empty());
-  WriteCareerAtTheShop(root / "data");
-  if (HasFatalFailure()) return;
+  ASSERT_TRUE(WriteCareerAtTheShop(root / "data"));
 
   std::string script =
       "max-frames 2500\n"

@@ -5,13 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "game/profile.h"
-#include "game/standings.h"
-#include "platform/text.h"
 #include "support/program_run.h"
 
 namespace {
@@ -19,24 +16,14 @@ namespace {
 namespace fs = std::filesystem;
 
 // A player "Ada" with a saved easy classic game: level 0, no spare life, 120 points.
-void WriteSavedGame(const fs::path& data) {
-  TStandings* savedStandings = standings;
-  if (!standings) standings = new TStandings();
-  {
-    TPlayerProfile player(pf::text_from_utf8(data.string()));
-    ASSERT_EQ(player.NewPlayer(u"Ada"), 1);
+bool WriteSavedGame(const fs::path& data) {
+  return test::write_player(data, u"Ada", [](TPlayerProfile& player) {
     player.klasycznyIloscZyc = 0;
     player.klasycznyPoziom = 0;
     player.klasycznyEtap = 0;
     player.klasycznyIloscPunktow = 120;
     player.klasycznyIloscPunktowMax = 120;
-    ASSERT_EQ(player.SaveProfile(), 1);
-  }
-  if (standings != savedStandings) {
-    delete standings;
-    standings = savedStandings;
-  }
-  std::ofstream(data / "profiles.ini", std::ios::binary) << "Ada\r\n";
+  });
 }
 
 }  // namespace
@@ -46,8 +33,7 @@ TEST(ClassicProgram, ContinuedGameToGameOverEntersTheHighScore) {
   const fs::path root = test::make_program_folder("classic");
   ASSERT_FALSE(root.empty());
   fs::remove(root / "data" / "hiscores.dat");
-  WriteSavedGame(root / "data");
-  if (HasFatalFailure()) return;
+  ASSERT_TRUE(WriteSavedGame(root / "data"));
 
   std::ostringstream script;
   script << "max-frames 8000\n"
