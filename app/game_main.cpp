@@ -4,6 +4,7 @@
 #include "app/roles.h"
 #include "app/world.h"
 #include "platform/draw.h"
+#include "platform/files.h"
 #include "platform/frame.h"
 #include "platform/input.h"
 #include "platform/maths.h"
@@ -35,6 +36,8 @@ void StartPlatform() {
   pf::start_game_services();
   pf::set_app_title(u"Zelvora");
   pf::seed_random(pf::elapsed_millis());
+  // Saves interrupted by a kill leave their temporary files beside the data files.
+  pf::remove_stale_temp_files(u"data");
 }
 
 void OpenGameGraphics() {

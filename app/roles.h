@@ -39,6 +39,7 @@
 #include "minigames/hit_the_target.h"
 #include "minigames/target_scene.h"
 #include "minigames/three_cups.h"
+#include "minigames/three_cups_runs.h"
 #include "modes/career_day.h"
 #include "modes/career_season.h"
 #include "modes/classic_game.h"

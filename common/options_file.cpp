@@ -21,19 +21,20 @@ const char16_t kPath[] = u"data/options.ini";
 bool HasKey(const pf::Text& line, const pf::Text& key) { return line.compare(0, key.size(), key) == 0; }
 
 // A volume line holds a whole percent; anything beyond 0..100 keeps the default.
-void ReadVolume(const pf::Text& line, const pf::Text& key, float& volume) {
-  if (!HasKey(line, key)) return;
+// True when the line is the one of that key, whatever its value.
+bool ReadVolume(const pf::Text& line, const pf::Text& key, float& volume) {
+  if (!HasKey(line, key)) return false;
   int percent = pf::text_to_int(line.substr(key.size()));
-  if (percent < 0 || percent > 100) return;
-  volume = static_cast<float>(percent) / 100;
+  if (percent >= 0 && percent <= 100) volume = static_cast<float>(percent) / 100;
+  return true;
 }
 
 // Key codes index the platform's 256-entry key tables, so only 1..255 are taken.
-void ReadKey(const pf::Text& line, const pf::Text& key, int& code) {
-  if (!HasKey(line, key)) return;
+bool ReadKey(const pf::Text& line, const pf::Text& key, int& code) {
+  if (!HasKey(line, key)) return false;
   int value = pf::text_to_int(line.substr(key.size()));
-  if (value < 1 || value > 255) return;
-  code = value;
+  if (value >= 1 && value <= 255) code = value;
+  return true;
 }
 
 // The nearest whole percent: rounding up would let every save add one percent to
@@ -54,15 +55,20 @@ void LoadOptions() {
   moveRLC = 34;
   pf::StreamRef file = pf::read_file(kPath);
   if (!file) return;
+  const bool empty = pf::stream_size(file) == 0;
   pf::Text line = pf::read_line(file);
-  if (HasKey(line, u"fullScreen=") && line.size() >= 12 && line[11] == u'0') fullScreen = 0;
-  ReadVolume(pf::read_line(file), u"soundVol=", soundVol);
-  ReadVolume(pf::read_line(file), u"musicVol=", musicVol);
-  ReadKey(pf::read_line(file), u"moveLUC=", moveLUC);
-  ReadKey(pf::read_line(file), u"moveLLC=", moveLLC);
-  ReadKey(pf::read_line(file), u"moveRUC=", moveRUC);
-  ReadKey(pf::read_line(file), u"moveRLC=", moveRLC);
+  bool usable = HasKey(line, u"fullScreen=");
+  if (usable && line.size() >= 12 && line[11] == u'0') fullScreen = 0;
+  usable |= ReadVolume(pf::read_line(file), u"soundVol=", soundVol);
+  usable |= ReadVolume(pf::read_line(file), u"musicVol=", musicVol);
+  usable |= ReadKey(pf::read_line(file), u"moveLUC=", moveLUC);
+  usable |= ReadKey(pf::read_line(file), u"moveLLC=", moveLLC);
+  usable |= ReadKey(pf::read_line(file), u"moveRUC=", moveRUC);
+  usable |= ReadKey(pf::read_line(file), u"moveRLC=", moveRLC);
   pf::close_file(file);
+  // Not one line could be read: keep the file for whoever wants to look at it rather
+  // than let the next save overwrite it.
+  if (!usable && !empty) pf::set_aside_damaged_file(kPath);
 }
 
 void SaveOptions() {

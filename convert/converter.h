@@ -12,6 +12,7 @@ extern int convertedCount;
 
 // Starts the services, opens the progress window and walks "gfx"; returns 0.
 int ConverterMain();
-// Walks one folder depth first in the order the system lists it; returns 0. Raises
+// Walks one folder depth first in the order the system lists it; returns 0. The files
+// are decoded several at a time, and written and reported in walk order. Raises
 // "failed to read current directory" when the folder cannot be listed.
 int ConvertFolder(const pf::Text& dir);

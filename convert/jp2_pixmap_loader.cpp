@@ -5,6 +5,7 @@
 #include <openjpeg.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -74,9 +75,12 @@ OPJ_CODEC_FORMAT DetectCodec(const uint8_t* head, int count) {
   return OPJ_CODEC_UNKNOWN;
 }
 
+std::atomic<int> decodeThreads{0};   // 0: as many as there are CPUs
+
 int DecodeThreads() {
   if (!opj_has_thread_support()) return 0;
-  return std::max(1, opj_get_num_cpus());
+  const int set = decodeThreads.load();
+  return set > 0 ? set : std::max(1, opj_get_num_cpus());
 }
 
 // The pixel map's size limit: rows of at most 4 bytes a pixel, aligned to 4, and the whole
@@ -333,6 +337,8 @@ pf::PixmapRef LoadJp2Pixmap(const pf::Text& path) {
 pf::PixmapRef TJp2PixmapLoader::load(const pf::StreamRef& stream) {
   return LoadJp2Pixmap(stream);
 }
+
+void SetJp2DecodeThreads(int threads) { decodeThreads = threads; }
 
 int StartJp2PixmapLoader() {
   static bool started = false;

@@ -4,6 +4,9 @@
 
 // Registers the loader at the head of the pixel-map loader chain (run once).
 int StartJp2PixmapLoader();
+// OpenJPEG's own threads for each decoding (0, the default: one per CPU). Several
+// pictures decoded side by side share the CPUs out between them.
+void SetJp2DecodeThreads(int threads);
 
 // Asked by the chain for every image that no loader in front of it took. It never
 // gives "not my format": whatever it cannot decode ends in a runtime error.

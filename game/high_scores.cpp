@@ -46,28 +46,66 @@ ScoreTable THighScores::Table(int kind, int difficulty) const {
   return this->*kTables[kind - 1][difficulty - 1];
 }
 
+namespace {
+
+// "-12", "0", "4500": the score of a line the game itself wrote.
+bool IsWholeNumber(const pf::Text& t) {
+  size_t i = !t.empty() && t[0] == u'-' ? 1 : 0;
+  if (i == t.size()) return false;
+  for (; i < t.size(); ++i) {
+    if (t[i] < u'0' || t[i] > u'9') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 int THighScores::LoadHighScores(const pf::Text& path) {
   pf::StreamRef in = pf::read_file(path);
   if (!in) return 0;
+  const bool empty = pf::stream_size(in) == 0;
+  struct Read { ScoreTable table; TScoreEntry* entry; };
+  std::vector<Read> read;
+  int goodLines = 0;
+  bool gunBest = false;
+  int gunScore = 0;
+  pf::Text gunName;
   while (!pf::stream_eof(in)) {
     pf::Text line = UnscrambleLine(pf::read_line(in));
     pf::Text key = TextBefore(line, u"=");
     pf::Text rest = TextAfter(line, u"=");
-    pf::Text name = TextBefore(rest, u":");
-    int value = pf::text_to_int(TextAfter(rest, u":"));
+    pf::Text name = StoredName(TextBefore(rest, u":"));
+    pf::Text number = TextAfter(rest, u":");
+    int value = pf::text_to_int(number);
+    bool known = false;
     if (key == u"mg") {
-      mgBestScore = value;
-      mgBestName = name;
-      continue;
+      gunBest = true;
+      gunScore = value;
+      gunName = name;
+      known = true;
     }
     for (const TableKey& t : kTableKeys) {
-      if (key == t.key) {
-        Table(t.kind, t.difficulty)->add_last(new TScoreEntry(name, value));
-        break;
+      if (!known && key == t.key) {
+        read.push_back({Table(t.kind, t.difficulty), new TScoreEntry(name, value)});
+        known = true;
       }
     }
+    if (known && IsWholeNumber(number)) ++goodLines;
   }
   pf::close_file(in);
+  // Not one line as the game writes them (line ends of another system run every entry
+  // into one long line, say): the file is kept aside rather than mixed into the tables
+  // and overwritten by the next save.
+  if (goodLines == 0 && !empty) {
+    for (const Read& r : read) delete r.entry;
+    pf::set_aside_damaged_file(path);
+    return 1;
+  }
+  for (const Read& r : read) r.table->add_last(r.entry);
+  if (gunBest) {
+    mgBestScore = gunScore;
+    mgBestName = gunName;
+  }
   return 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "game/line_scrambler.h"
 #include "platform/files.h"
 
 namespace {
@@ -11,7 +12,7 @@ const pf::Text kLastPlayerFile = u"data/profiles.ini";
 pf::Text LoadLastPlayerName() {
   pf::StreamRef in = pf::read_file(kLastPlayerFile);
   if (!in) return pf::Text();
-  pf::Text name = pf::read_line(in);
+  pf::Text name = StoredName(pf::read_line(in));
   pf::close_file(in);
   return name;
 }

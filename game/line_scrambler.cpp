@@ -74,3 +74,7 @@ std::vector<pf::Text> SplitFields(const pf::Text& line) {
   } while (!rest.empty());
   return fields;
 }
+
+pf::Text StoredName(const pf::Text& name) {
+  return name.size() > size_t(kStoredNameLimit) ? name.substr(0, kStoredNameLimit) : name;
+}

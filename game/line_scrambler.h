@@ -21,3 +21,8 @@ pf::Text TextAfter(const pf::Text& s, const pf::Text& sep);
 // The fields between "=" signs: always at least two, a trailing empty field dropped
 // ("a=b=" gives a, b; "a" gives a and "").
 std::vector<pf::Text> SplitFields(const pf::Text& line);
+
+// A name read from a data file, cut to a length far above the ten letters a player can
+// type: a damaged or hostile file cannot make every frame that draws it crawl.
+constexpr int kStoredNameLimit = 64;
+pf::Text StoredName(const pf::Text& name);

@@ -109,7 +109,7 @@ bool ReadStoredName(const pf::Text& path, pf::Text& name) {
   while (!found && !pf::stream_eof(in)) {
     pf::Text line = UnscrambleLine(pf::read_line(in));
     if (TextBefore(line, kEq) == kNameKey) {
-      name = TextAfter(line, kEq);
+      name = StoredName(TextAfter(line, kEq));
       found = true;
     }
   }
@@ -247,7 +247,7 @@ int TPlayerProfile::LoadProfile(const pf::Text& name) {
     pf::Text key = TextBefore(line, kEq);
     pf::Text value = TextAfter(line, kEq);
     if (key == kNameKey) {
-      nazwaGracza = value;
+      nazwaGracza = StoredName(value);
     } else if (key == u"wersjaGry") {
       wersjaGry = value;
     } else if (key == u"dataZapisu") {
@@ -262,7 +262,7 @@ int TPlayerProfile::LoadProfile(const pf::Text& name) {
         std::vector<pf::Text> fields = SplitFields(line);
         fields.resize(4);
         TZawodnik* z = standings->rows[row];
-        z->name = fields[1];
+        z->name = StoredName(fields[1]);
         z->reserved = pf::text_to_int(fields[2]);
         z->points = pf::text_to_int(fields[3]);
         ++row;

@@ -13,11 +13,11 @@
 #include "game/egg_spawner.h"
 #include "game/gutters.h"
 #include "game/hen_house_anims.h"
-#include "game/hen_house_background.h"
 #include "game/high_scores.h"
 #include "game/level_goals.h"
 #include "game/level_timer.h"
 #include "game/lives.h"
+#include "game/play_frame.h"
 #include "game/points_popup.h"
 #include "game/profile.h"
 #include "game/score.h"
@@ -86,29 +86,6 @@ struct WellDone {
 };
 
 bool TutorialDay() { return careerProgress->day <= kLastTutorialDay; }
-
-// One frame of play, in the order every play loop keeps.
-void PlayFrame() {
-  careerProgress->SpeedTick();
-  henHouseBackground->Draw(1);
-  eggSpawner->Tick();
-  score->Pulse();
-  score->DrawScore(0);
-  levelTimer->Tick();
-  UpdateHenHouseAnimations();
-  breakEffects->UpdateAll();
-  catcher->HandleInput();
-  catcher->Animate();
-  catcher->DrawFigure();
-  for (const TEggRef& egg : *eggList) {
-    egg->Update();
-    egg->Draw();
-  }
-  catcher->DrawBasket();
-  gutters->Draw();
-  lives->Draw();
-  pointsPopup->Update();
-}
 
 // A lost attempt: game-over, the high-score entry, the penalties, and the player's choice.
 // Returns the failure menu's answer.
@@ -179,6 +156,11 @@ int PlayCareerDay(int mode, int time, int startScore) {
   score->SetGoal(CareerDayGoalPoints());
   score->ResetLevel();
 
+  // The day's clock counts down and is drawn beside the day's score.
+  TPlayFrameSteps steps;
+  steps.scoreShown = 0;
+  steps.afterScore = [] { levelTimer->Tick(); };
+
   while (finished == 0) {
     menuButton->Place(0);
     gutters->ResetGutterCounts();
@@ -194,7 +176,8 @@ int PlayCareerDay(int mode, int time, int startScore) {
     while (levelTimer->IsOver() == 0 && quit == 0 && lives->IsDead() == 0) {
       // Space is read every frame, so a press on a competition day is dropped.
       if (pf::key_hit(kKeySpace) > 0 && TutorialDay()) SkipToDayGoal();
-      PlayFrame();
+      careerProgress->SpeedTick();
+      PlayFrame(steps);
       if (pf::key_hit(kKeyP) > 0) {
         PauseGame(2);
         // The pause screen's menu button asks before it leaves the day.
@@ -247,9 +230,10 @@ int PlayCareerDay(int mode, int time, int startScore) {
   }
 
   score->ClearGoal();
-  eggList->clear();
-  breakEffectList->clear();
-  henAnimList->clear();
+  ClearPlayLists();
+  // No banner between days.
+  delete speedBanner;
+  speedBanner = nullptr;
   catcher->progress = 0;
   catcher->corner = 5;
   catcher->target = 5;

@@ -13,7 +13,7 @@
 #include "game/session_flags.h"
 #include "game/standings.h"
 #include "minigames/hit_the_target.h"
-#include "minigames/three_cups.h"
+#include "minigames/three_cups_runs.h"
 #include "modes/career_day.h"
 #include "platform/audio.h"
 #include "platform/input.h"

@@ -59,4 +59,15 @@ void close_dir(const DirRef& d);
 // is left as it was and false is returned. Lines are written as write_line does.
 bool replace_file_lines(const Text& path, const std::vector<Text>& lines);
 
+// Removes the temporary files that replace_file_lines leaves in `folder` when its program
+// is killed mid-save ("<name>.tmp<pid>-<n>"), once that process is gone. Returns how
+// many were removed.
+int remove_stale_temp_files(const Text& folder);
+
+// Renames a data file that exists but could not be read as one aside, to "<path>.damaged"
+// (or ".damaged2", ".damaged3" ... when that name is taken), so that the file written in
+// its place never destroys what may still be recovered by hand; says so on standard error.
+// False when there was nothing to move or the rename failed.
+bool set_aside_damaged_file(const Text& path);
+
 }  // namespace pf

@@ -48,5 +48,9 @@ PixmapRef load_pixmap_stream(const StreamRef& s);
 // Returns 0 when the file cannot be opened or a later write fails (the partial file is
 // removed), 1 on success.
 int save_png(const PixmapRef& pm, const Text& path, int level);
+// The same in two steps, so that the encoding can run on another thread: the bytes of
+// the PNG file (empty when the pixel map cannot be written), then the file itself.
+std::vector<uint8_t> encode_png(const PixmapRef& pm, int level);
+int save_png_bytes(const std::vector<uint8_t>& png, const Text& path);
 
 }  // namespace pf

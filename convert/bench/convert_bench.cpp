@@ -1,8 +1,12 @@
 // Benchmark: gfxconvert against OpenJPEG's own opj_decompress on the same folder of
-// large generated pictures. Usage: convert_bench <work folder> [files] [size]
-// The pictures are kept in the work folder and reused by later runs of the same size.
+// large generated pictures. Usage:
+//   convert_bench <work folder> [files] [width] [height] [lossy ratio, 0 lossless]
+// The pictures are kept in the work folder and reused by later runs of the same kind.
+// gfxconvert and the reference at its fastest (all CPUs, BMP output, which costs nothing
+// to write) run in turns, and the medians are compared.
 #include <openjpeg.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -17,11 +21,14 @@ namespace {
 
 // Something like painted art: soft gradients, rings and a little grain, so that the
 // coder has real work to do on every code block.
-fixture::Picture Art(int size, int seed) {
+fixture::Picture Art(int width, int height, int seed, int lossyRatio) {
   fixture::Picture p;
-  p.x1 = p.y1 = size;
+  p.x1 = width;
+  p.y1 = height;
   p.colourSpace = 1;
   p.comps = {fixture::Component{}, fixture::Component{}, fixture::Component{}};
+  p.lossyRatio = lossyRatio;
+  const int size = std::max(width, height);
   p.sample = [size, seed](int c, int x, int y) {
     uint32_t grain = uint32_t(x) * 2654435761u ^ uint32_t(y) * 2246822519u ^ uint32_t(seed) * 97u;
     grain ^= grain >> 15;
@@ -48,60 +55,81 @@ void Shell(const std::string& command) {
   }
 }
 
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <work folder> [files] [size]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s <work folder> [files] [width] [height] [lossy ratio]\n", argv[0]);
     return 2;
   }
   const fs::path work = fs::absolute(argv[1]);
-  const int files = argc > 2 ? std::atoi(argv[2]) : 20;
-  const int size = argc > 3 ? std::atoi(argv[3]) : 2048;
+  const int files = argc > 2 ? std::atoi(argv[2]) : 8;
+  const int width = argc > 3 ? std::atoi(argv[3]) : 2048;
+  const int height = argc > 4 ? std::atoi(argv[4]) : 1536;
+  const int lossy = argc > 5 ? std::atoi(argv[5]) : 20;
+  constexpr int kRounds = 5;
   const fs::path gfx = work / "gfx";
   const fs::path ref = work / "opj";
   fs::create_directories(gfx);
 
-  std::printf("%d RGB pictures of %d x %d, lossless JP2, %d CPUs\n", files, size, size, opj_get_num_cpus());
+  const std::string kind = std::to_string(width) + "x" + std::to_string(height) + "-" + std::to_string(lossy);
+  std::printf("%d RGB pictures of %d x %d, %s JP2, %d CPUs\n", files, width, height,
+              lossy > 0 ? ("lossy 1:" + std::to_string(lossy)).c_str() : "lossless", opj_get_num_cpus());
   for (int i = 0; i < files; ++i) {
     const fs::path jp2 = gfx / ("pic" + std::to_string(i) + ".jp2");
-    const fs::path made = work / ("pic" + std::to_string(i) + ".size" + std::to_string(size));
+    const fs::path made = work / ("pic" + std::to_string(i) + "." + kind);
     if (fs::exists(jp2) && fs::exists(made)) continue;
-    if (!fixture::WriteJp2(Art(size, i), jp2)) {
+    if (!fixture::WriteJp2(Art(width, height, i, lossy), jp2)) {
       std::fprintf(stderr, "cannot write %s\n", jp2.c_str());
       return 1;
     }
+    for (const auto& e : fs::directory_iterator(work))
+      if (e.path().stem() == "pic" + std::to_string(i)) fs::remove(e.path());
     fixture::WriteBytes(made, {});
   }
   for (const auto& e : fs::directory_iterator(gfx))
     if (e.path().extension() == ".png") fs::remove(e.path());
 
-  fixture::RunResult result;
-  const double ours = Seconds([&] { result = fixture::RunConverter(work); });
-  if (result.exitCode != 0) {
-    std::fprintf(stderr, "gfxconvert failed: %s\n", result.err.c_str());
-    return 1;
-  }
   // opj_decompress writes beside its inputs: it gets its own folder of links to them.
-  const std::string opj = "opj_decompress -quiet -ImgDir '" + ref.string() + "' -OutFor png >/dev/null";
   auto fresh = [&] {
     fs::remove_all(ref);
     fs::create_directories(ref);
     for (const auto& e : fs::directory_iterator(gfx))
       if (e.path().extension() == ".jp2") fs::create_hard_link(e.path(), ref / e.path().filename());
   };
+  const std::string opj = "opj_decompress -quiet -ImgDir '" + ref.string() + "'";
+  const std::string opjAllBmp = opj + " -threads ALL_CPUS -OutFor BMP >/dev/null 2>&1";
+  std::vector<double> ours, reference;
+  for (int round = 0; round < kRounds; ++round) {
+    fixture::RunResult result;
+    ours.push_back(Seconds([&] { result = fixture::RunConverter(work); }));
+    if (result.exitCode != 0) {
+      std::fprintf(stderr, "gfxconvert failed: %s\n", result.err.c_str());
+      return 1;
+    }
+    fresh();
+    reference.push_back(Seconds([&] { Shell(opjAllBmp); }));
+  }
   fresh();
-  const double opjOne = Seconds([&] { Shell(opj); });
+  const double opjOne = Seconds([&] { Shell(opj + " -OutFor png >/dev/null 2>&1"); });
   fresh();
-  const double opjAll = Seconds([&] { Shell(opj + " -threads ALL_CPUS"); });
+  const double opjAll = Seconds([&] { Shell(opj + " -threads ALL_CPUS -OutFor png >/dev/null 2>&1"); });
 
   const fixture::PngPixels a = fixture::ReadPng(gfx / "pic0.png");
   const fixture::PngPixels b = fixture::ReadPng(ref / "pic0.png");
   const bool same = a.ok && b.ok && a.samples == b.samples && a.width == b.width && a.channels == b.channels;
 
-  std::printf("gfxconvert (decoding on all CPUs, PNG stored): %7.2f s\n", ours);
-  std::printf("opj_decompress, one thread (its default):      %7.2f s   ratio %.2f\n", opjOne, opjOne / ours);
-  std::printf("opj_decompress -threads ALL_CPUS:              %7.2f s   ratio %.2f\n", opjAll, opjAll / ours);
+  const double oursMedian = Median(ours), refMedian = Median(reference);
+  std::printf("gfxconvert (a picture per CPU, PNG stored), median of %d:  %7.2f s\n", kRounds, oursMedian);
+  std::printf("opj_decompress -threads ALL_CPUS -OutFor BMP, median of %d: %7.2f s   gfxconvert takes %.2f of it\n",
+              kRounds, refMedian, oursMedian / refMedian);
+  std::printf("opj_decompress, one thread, PNG:                         %7.2f s\n", opjOne);
+  std::printf("opj_decompress -threads ALL_CPUS, PNG:                   %7.2f s\n", opjAll);
   std::printf("samples of pic0 identical to opj_decompress's: %s\n", same ? "yes" : "NO");
   return same ? 0 : 1;
 }

@@ -96,7 +96,13 @@ class SdlBackend : public Backend {
     // A GL driver that rasterises on the CPU costs about twice what SDL's own software
     // renderer does for the same frame.
     if (canvas_ && !accelerated_only && rasterises_on_cpu(renderer_)) close_renderer();
-    if (!canvas_) make_renderer(SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!canvas_) {
+      // The software renderer draws into the window's surface, which SDL would otherwise
+      // show through a GL texture of its own: the very rasteriser it is meant to spare.
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      make_renderer(SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, nullptr);
+    }
     if (!canvas_) {
       warn_once("sdl-renderer", std::string("cannot draw into the window: ") + SDL_GetError());
       close();

@@ -3,6 +3,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -341,6 +342,57 @@ bool replace_file_lines(const Text& path, const std::vector<Text>& lines) {
     fsync(dfd);
     ::close(dfd);
   }
+  return true;
+}
+
+namespace {
+
+// "<anything>.tmp<pid>-<n>": the pid of the process that wrote it, or 0 for another name.
+pid_t temp_file_owner(const std::string& name) {
+  const size_t at = name.rfind(".tmp");
+  if (at == std::string::npos || at == 0) return 0;
+  const size_t dash = name.find('-', at + 4);
+  if (dash == std::string::npos || dash == at + 4 || dash + 1 == name.size()) return 0;
+  for (size_t i = at + 4; i < name.size(); ++i) {
+    if (i != dash && (name[i] < '0' || name[i] > '9')) return 0;
+  }
+  if (dash - (at + 4) > 9) return 0;
+  return static_cast<pid_t>(std::stol(name.substr(at + 4, dash - (at + 4))));
+}
+
+}  // namespace
+
+int remove_stale_temp_files(const Text& folder) {
+  const std::string dir = text_to_utf8(folder);
+  DIR* d = opendir(dir.c_str());
+  if (!d) return 0;
+  int removed = 0;
+  while (dirent* e = readdir(d)) {
+    const std::string name = e->d_name;
+    const pid_t owner = temp_file_owner(name);
+    if (owner <= 0) continue;
+    // Still being written by a live program (this one included): leave it alone.
+    if (owner == getpid() || ::kill(owner, 0) == 0 || errno != ESRCH) continue;
+    const std::string path = dir + "/" + name;
+    struct stat st;
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.c_str()) == 0) ++removed;
+  }
+  closedir(d);
+  return removed;
+}
+
+bool set_aside_damaged_file(const Text& path) {
+  const std::string from = text_to_utf8(path);
+  struct stat st;
+  if (::stat(from.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  std::string to = from + ".damaged";
+  for (int n = 2; ::access(to.c_str(), F_OK) == 0; ++n) {
+    if (n > 999) return false;
+    to = from + ".damaged" + std::to_string(n);
+  }
+  if (std::rename(from.c_str(), to.c_str()) != 0) return false;
+  std::fprintf(stderr, "Zelvora: %s could not be read; it is kept as %s and a new one will be written\n",
+               from.c_str(), to.c_str());
   return true;
 }
 

@@ -98,29 +98,16 @@ class PngLoader : public PixmapLoader {
 };
 
 struct PngWrite {
-  int fd = -1;
-  bool failed = false;
-  std::vector<uint8_t> buffer;
+  std::vector<uint8_t> bytes;
   std::vector<png_bytep> rows;
 };
 
-bool flush_buffer(PngWrite* st) {
-  if (!st->failed && core::write_all(st->fd, st->buffer.data(), st->buffer.size()) < st->buffer.size()) {
-    st->failed = true;
-  }
-  st->buffer.clear();
-  return !st->failed;
-}
-
 void write_data(png_structp png, png_bytep data, size_t length) {
   auto* st = static_cast<PngWrite*>(png_get_io_ptr(png));
-  st->buffer.insert(st->buffer.end(), data, data + length);
-  if (st->buffer.size() >= 65536 && !flush_buffer(st)) png_error(png, "write failed");
+  st->bytes.insert(st->bytes.end(), data, data + length);
 }
 
-void flush_data(png_structp png) {
-  if (!flush_buffer(static_cast<PngWrite*>(png_get_io_ptr(png)))) png_error(png, "write failed");
-}
+void flush_data(png_structp) {}
 
 void write_error(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 
@@ -140,7 +127,7 @@ void encode_png(png_structp png, png_infop info, const PixmapRef& pm, int level,
   png_write_end(png, info);
 }
 
-// The whole libpng write; false after any libpng or file error.
+// The whole libpng write into st->bytes; false after any libpng error.
 bool write_png(PngWrite* st, const PixmapRef& pm, int level) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, write_error, ignore_warning);
   if (!png) return false;
@@ -155,7 +142,7 @@ bool write_png(PngWrite* st, const PixmapRef& pm, int level) {
   }
   encode_png(png, info, pm, level, st);
   png_destroy_write_struct(&png, &info);
-  return flush_buffer(st);
+  return true;
 }
 
 }  // namespace
@@ -164,24 +151,36 @@ namespace core {
 std::shared_ptr<PixmapLoader> make_png_loader() { return std::make_shared<PngLoader>(); }
 }  // namespace core
 
-int save_png(const PixmapRef& pm, const Text& path, int level) {
-  if (!pm || bytes_per_pixel(pm->format) == 0 || pm->width <= 0 || pm->height <= 0) return 0;
+std::vector<uint8_t> encode_png(const PixmapRef& pm, int level) {
+  if (!pm || bytes_per_pixel(pm->format) == 0 || pm->width <= 0 || pm->height <= 0) return {};
+  auto st = std::make_unique<PngWrite>();
+  // Room for the rows as they are, which a stored PNG needs, so that a large picture is
+  // not copied again each time the buffer would grow.
+  st->bytes.reserve(size_t(pm->height) * (size_t(pm->width) * 4 + 1) + 1024);
+  if (!write_png(st.get(), pm, level)) return {};
+  return std::move(st->bytes);
+}
+
+int save_png_bytes(const std::vector<uint8_t>& png, const Text& path) {
+  if (png.empty()) return 0;
   if (path.compare(0, 8, u"incbin::") == 0) return 0;
   const std::string file = text_to_utf8(path);
-  auto st = std::make_unique<PngWrite>();
-  st->fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (st->fd < 0) return 0;
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return 0;
   struct stat info;
   // Only an ordinary file is removed after a failure, never a device such as /dev/full.
-  const bool regular = fstat(st->fd, &info) == 0 && S_ISREG(info.st_mode);
-
-  bool ok = write_png(st.get(), pm, level);
-  if (::close(st->fd) != 0) ok = false;
+  const bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  bool ok = core::write_all(fd, png.data(), png.size()) == png.size();
+  if (::close(fd) != 0) ok = false;
   if (!ok) {
     if (regular) ::unlink(file.c_str());
     return 0;
   }
   return 1;
+}
+
+int save_png(const PixmapRef& pm, const Text& path, int level) {
+  return save_png_bytes(encode_png(pm, level), path);
 }
 
 }  // namespace pf

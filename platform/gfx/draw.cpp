@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
+#include "platform/frame.h"
 #include "platform/gfx/gfx_internal.h"
 #include "platform/internal/hooks.h"
 
@@ -51,13 +52,56 @@ static bool blend_setup(BlendSetup& out) {
   }
 }
 
+namespace {
+
+bool fast_paths = true;
+
+bool software_renderer(SDL_Renderer* ren) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(ren, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+// SDL's software renderer spends most of a frame in its general blitters. Where a
+// cheaper route gives the very same pixels it is taken: an opaque picture drawn at full
+// alpha is copied instead of blended (blending an opaque texel is a copy), and a
+// filtered picture stretched to the same size draw after draw is stretched once and
+// then drawn unscaled (the renderer stretches through a temporary copy on every draw,
+// and blends that copy as it is). Mirrored or turned draws and GPU renderers keep the
+// general path.
+SDL_Texture* fast_texture(Picture& pic, SDL_Renderer* ren, BlendSetup& blend, SDL_FRect& dst) {
+  if (!fast_paths || state().rotation != 0.0 || !software_renderer(ren)) return nullptr;
+  int w = int(dst.w), h = int(dst.h);
+  bool copy = pic.opaque() && blend.alpha == 255 && blend.mode == SDL_BLENDMODE_BLEND;
+  if (w == pic.width() && h == pic.height()) {
+    if (!copy) return nullptr;
+    blend.mode = SDL_BLENDMODE_NONE;
+    return pic.texture(ren, Picture::kOpaque);
+  }
+  // Only wholly inside the canvas: clipping moves where SDL starts sampling.
+  int x0 = int(dst.x), y0 = int(dst.y);
+  if (x0 < 0 || y0 < 0 || x0 + w > graphics_width() || y0 + h > graphics_height()) return nullptr;
+  if (blend.mode == SDL_BLENDMODE_NONE) return nullptr;   // stretched without a copy in between
+  if (copy && !pic.linear()) {
+    blend.mode = SDL_BLENDMODE_NONE;
+    return pic.texture(ren, Picture::kOpaque);
+  }
+  SDL_Texture* tex = pic.stretched(ren, blend.variant, w, h);
+  if (!tex) return nullptr;
+  if (copy) blend.mode = SDL_BLENDMODE_NONE;
+  dst.w = float(w);
+  dst.h = float(h);
+  return tex;
+}
+
+}  // namespace
+
+void set_fast_paths(bool on) { fast_paths = on; }
+
 void draw_picture(Picture& pic, double w, double h, double hx, double hy, double x, double y) {
   SDL_Renderer* ren = internal::canvas_renderer();
   const DrawState& s = state();
   BlendSetup blend;
   if (!ren || s.sx == 0.0 || s.sy == 0.0 || !blend_setup(blend)) return;
-  SDL_Texture* tex = pic.texture(ren, blend.variant);
-  if (!tex) return;
   double ax = std::abs(s.sx), ay = std::abs(s.sy);
   // The handle is mirrored with the picture, so a negative scale mirrors about it.
   double cx = (s.sx >= 0 ? hx : w - hx) * ax;
@@ -65,6 +109,9 @@ void draw_picture(Picture& pic, double w, double h, double hx, double hy, double
   SDL_FRect dst{float(x - cx), float(y - cy), float(w * ax), float(h * ay)};
   SDL_FPoint pivot{float(cx), float(cy)};
   int flip = (s.sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (s.sy < 0 ? SDL_FLIP_VERTICAL : 0);
+  SDL_Texture* tex = flip ? nullptr : fast_texture(pic, ren, blend, dst);
+  if (!tex) tex = pic.texture(ren, blend.variant);
+  if (!tex) return;
   SDL_SetTextureColorMod(tex, blend.r, blend.g, blend.b);
   SDL_SetTextureAlphaMod(tex, blend.alpha);
   SDL_SetTextureBlendMode(tex, blend.mode);

@@ -44,6 +44,14 @@ class Picture {
   static constexpr int kOpaque = 0;
   static constexpr int kPremultiplied = 256;
   SDL_Texture* texture(SDL_Renderer* renderer, int variant);
+  // True when every texel is opaque: blending such a picture at full alpha changes
+  // nothing against a plain copy.
+  bool opaque() const { return opaque_; }
+  bool linear() const { return linear_; }
+  // A filtered picture stretched to w x h the way SDL's software blitter stretches it on
+  // its way to the canvas, kept while the same size is asked for draw after draw (a
+  // background stretched over the screen); null the first time a size is asked for.
+  SDL_Texture* stretched(SDL_Renderer* renderer, int variant, int w, int h);
   void forget();
 
  private:
@@ -51,10 +59,19 @@ class Picture {
     int variant;
     SDL_Texture* texture;
   };
+  struct Stretch {
+    int variant = 0, w = 0, h = 0;
+    bool operator==(const Stretch&) const = default;
+  };
+  void begin_generation();
   PixmapRef rgba_;
   bool linear_;
+  bool opaque_;
   int generation_ = -1;
   std::vector<Cached> cached_;
+  Stretch last_stretch_;
+  Stretch stretch_;
+  SDL_Texture* stretch_texture_ = nullptr;
 };
 
 // One frame of an image: its mip levels (level 0 is the picture itself) and the
@@ -63,6 +80,9 @@ struct Cell {
   std::vector<std::unique_ptr<Picture>> levels;
   std::vector<uint8_t> solid;
 };
+
+// Off: every draw goes through the renderer's general path (tests compare the two).
+void set_fast_paths(bool on);
 
 // Mip level for a draw at scale (sx, sy) when `count` levels exist.
 int mip_level(double sx, double sy, int count);

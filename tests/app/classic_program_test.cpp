@@ -5,52 +5,25 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
-#include "game/line_scrambler.h"
 #include "game/profile.h"
-#include "game/standings.h"
-#include "platform/text.h"
 #include "support/program_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The plain text of a file of scrambled CR LF lines, one line per line.
-std::string Unscrambled(const fs::path& p) {
-  const std::string bytes = test::read_all(p);
-  std::string out;
-  for (size_t start = 0; start < bytes.size();) {
-    size_t end = bytes.find("\r\n", start);
-    if (end == std::string::npos) end = bytes.size();
-    out += pf::text_to_utf8(UnscrambleLine(pf::text_from_latin1(bytes.substr(start, end - start)))) + "\n";
-    start = end + 2;
-  }
-  return out;
-}
-
 // A player "Ada" with a saved easy classic game: level 0, no spare life, 120 points.
-void WriteSavedGame(const fs::path& data) {
-  TStandings* savedStandings = standings;
-  if (!standings) standings = new TStandings();
-  {
-    TPlayerProfile player(pf::text_from_utf8(data.string()));
-    ASSERT_EQ(player.NewPlayer(u"Ada"), 1);
+bool WriteSavedGame(const fs::path& data) {
+  return test::write_player(data, u"Ada", [](TPlayerProfile& player) {
     player.klasycznyIloscZyc = 0;
     player.klasycznyPoziom = 0;
     player.klasycznyEtap = 0;
     player.klasycznyIloscPunktow = 120;
     player.klasycznyIloscPunktowMax = 120;
-    ASSERT_EQ(player.SaveProfile(), 1);
-  }
-  if (standings != savedStandings) {
-    delete standings;
-    standings = savedStandings;
-  }
-  std::ofstream(data / "profiles.ini", std::ios::binary) << "Ada\r\n";
+  });
 }
 
 }  // namespace
@@ -60,8 +33,7 @@ TEST(ClassicProgram, ContinuedGameToGameOverEntersTheHighScore) {
   const fs::path root = test::make_program_folder("classic");
   ASSERT_FALSE(root.empty());
   fs::remove(root / "data" / "hiscores.dat");
-  WriteSavedGame(root / "data");
-  if (HasFatalFailure()) return;
+  ASSERT_TRUE(WriteSavedGame(root / "data"));
 
   std::ostringstream script;
   script << "max-frames 8000\n"
@@ -89,11 +61,11 @@ TEST(ClassicProgram, ContinuedGameToGameOverEntersTheHighScore) {
   EXPECT_NE(trace.find(" exit 0"), std::string::npos) << trace;
 
   ASSERT_TRUE(fs::exists(root / "data" / "hiscores.dat"));
-  const std::string hiscores = Unscrambled(root / "data" / "hiscores.dat");
+  const std::string hiscores = test::read_unscrambled(root / "data" / "hiscores.dat");
   EXPECT_NE(hiscores.find("Ada"), std::string::npos) << hiscores;
   EXPECT_NE(hiscores.find("120"), std::string::npos) << hiscores;
   // The lost game left nothing to continue.
-  const std::string saved = Unscrambled(root / "data" / "profil1.dat");
+  const std::string saved = test::read_unscrambled(root / "data" / "profil1.dat");
   EXPECT_NE(saved.find("klasycznyIloscZyc=-1"), std::string::npos) << saved;
 
   std::error_code ec;

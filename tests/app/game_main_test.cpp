@@ -49,7 +49,8 @@ TEST(StartUp, LoadsInItsOrderAndAdvancesTheBarOncePerStep) {
       "gfx/tarcza/eggs/jajo2.png",  "gfx/tarcza/eggs/jajecznica4.png", "gfx/tarcza/eggs/jaja4ziemia.png",
       "sfx/tarcza/leci5.ogg",       "sfx/tarcza/totalnie-zle2.ogg",    "gfx/inne/menu.png",
       "gfx/inne/loading2.png",      "gfx/comic.ttf",                   "gfx/tarcza/backgrounds/chmurka1.png",
-      "gfx/tarcza/backgrounds/chmurka3.png", "gfx/3kubki/kursor.png",  "sfx/inne/over.ogg",
+      "gfx/tarcza/backgrounds/chmurka3.png", "sfx/3kubki/muzyczka.ogg", "sfx/inne/over.ogg",
+      "gfx/3kubki/kursor.png",
       "incbin::gfx/inne/vorlund.png", "sfx/inne/title.ogg",
   };
   std::vector<long> at = Positions(order);

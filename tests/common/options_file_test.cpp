@@ -131,3 +131,20 @@ TEST(OptionsFile, WrittenFileReadsBackByteForByte) {
   SaveOptions();
   EXPECT_EQ(ReadBack(s), first);
 }
+
+// An options file in which not one line could be read (a binary file, say) is kept aside
+// for the player to look at; the defaults apply and the next save writes a fresh file.
+TEST(OptionsFile, AFileWithNoReadableLineIsKeptAside) {
+  test::HeadlessSession s;
+  const std::string path = s.folder() + "/data/options.ini";
+  s.write_file("data/options.ini", std::string("\x01\x02garbage\n\x7F", 12));
+  testing::internal::CaptureStderr();
+  LoadOptions();
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("options.ini.damaged"), std::string::npos);
+  EXPECT_EQ(soundVol, 0.5f);
+  SaveOptions();
+  EXPECT_EQ(ReadBack(s), kDefaults);
+  FILE* kept = std::fopen((path + ".damaged").c_str(), "rb");
+  ASSERT_TRUE(kept);
+  std::fclose(kept);
+}

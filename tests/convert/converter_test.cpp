@@ -13,6 +13,9 @@
 #include <thread>
 
 #include "convert/jp2_fixture.h"
+#include "convert/jp2_pixmap_loader.h"
+#include "platform/pixmap.h"
+#include "platform/text.h"
 
 namespace fs = std::filesystem;
 using fixture::Component;
@@ -199,6 +202,47 @@ TEST(Converter, EndsWithARuntimeErrorKeepingWhatItWrote) {
       EXPECT_FALSE(fs::exists(png.replace_extension(".png")));
       EXPECT_EQ(out.find(k.undecodable), std::string::npos);
     }
+  }
+}
+
+// Many files, more than the workers that decode them side by side: the labels still name
+// them in walk order, each PNG is written in that order with the bytes a conversion of
+// that file alone gives, and an undecodable file ends the run with nothing after it
+// written.
+TEST(Converter, FilesDecodedSideBySideComeOutInWalkOrder) {
+  fixture::TempDir dir;
+  const fs::path gfx = dir.path() / "gfx";
+  constexpr int kFiles = 40;
+  for (int i = 0; i < kFiles; ++i) WriteRgb((gfx / "f").concat(std::to_string(i) + ".jp2"), i * 5);
+  fixture::WriteBytes(gfx / "bad.jp2", {'n', 'o', 't', ' ', 'j', 'p', '2'});
+  // The walk's order is the order the system lists the folder.
+  std::vector<std::string> walk;
+  for (const auto& e : fs::directory_iterator(gfx)) walk.push_back(e.path().filename().string());
+  const size_t bad = size_t(std::find(walk.begin(), walk.end(), "bad.jp2") - walk.begin());
+
+  const fixture::RunResult r = fixture::RunConverter(dir.path());
+  EXPECT_EQ(r.exitCode, 255);
+  EXPECT_EQ(r.err, "jas_image_decode failed\n");
+  const std::vector<std::string> lines = fixture::Lines(r.out);
+  ASSERT_EQ(lines.size(), 3 + 2 * bad);
+  fs::file_time_type previous = fs::file_time_type::min();
+  for (size_t k = 0; k < walk.size(); ++k) {
+    SCOPED_TRACE(walk[k]);
+    fs::path png = gfx / walk[k];
+    png.replace_extension(".png");
+    if (k >= bad) {
+      EXPECT_FALSE(fs::exists(png));
+      continue;
+    }
+    EXPECT_EQ(lines[3 + 2 * k], FileLine("gfx/" + walk[k], true));
+    EXPECT_EQ(lines[4 + 2 * k], "Completed: " + std::to_string(k + 1));
+    ASSERT_TRUE(fs::exists(png));
+    EXPECT_GE(fs::last_write_time(png), previous) << "written before the file ahead of it";
+    previous = fs::last_write_time(png);
+    const fs::path alone = dir.path() / "alone.png";
+    ASSERT_NE(pf::save_png(LoadJp2Pixmap(pf::text_from_utf8((gfx / walk[k]).string())),
+                           pf::text_from_utf8(alone.string()), 0), 0);
+    EXPECT_EQ(fixture::ReadBytes(png), fixture::ReadBytes(alone));
   }
 }
 

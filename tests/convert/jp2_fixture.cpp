@@ -65,9 +65,9 @@ bool WriteJp2(const Picture& pic, const fs::path& path, std::string* error) {
   opj_cparameters_t params;
   opj_set_default_encoder_parameters(&params);
   params.tcp_numlayers = 1;
-  params.tcp_rates[0] = 0;   // lossless
+  params.tcp_rates[0] = static_cast<float>(pic.lossyRatio);   // 0: lossless
   params.cp_disto_alloc = 1;
-  params.irreversible = 0;
+  params.irreversible = pic.lossyRatio > 0 ? 1 : 0;
   params.tcp_mct = (n >= 3 && sameSize) ? 1 : 0;
   // The lowest resolution still needs a few samples of the smallest component.
   params.numresolution = 1;

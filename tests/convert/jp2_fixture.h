@@ -27,9 +27,11 @@ struct Picture {
   // Sample of component c at its own column i and row j (counted from the component's
   // first sample), already in the component's range.
   std::function<int(int c, int i, int j)> sample;
+  int lossyRatio = 0;   // 0: lossless; else the irreversible coder at this compression ratio
 };
 
-// Losslessly encoded; false with a message when the encoder refused.
+// Encoded (losslessly unless the picture asks otherwise); false with a message when the
+// encoder refused.
 bool WriteJp2(const Picture& pic, const std::filesystem::path& path, std::string* error = nullptr);
 std::vector<uint8_t> EncodeJp2(const Picture& pic);
 

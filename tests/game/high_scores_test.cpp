@@ -172,6 +172,48 @@ TEST_F(HighScoresTest, LoadingOddLines) {
   EXPECT_EQ(U8(h.mgBestName), "Gun");
 }
 
+// A file whose lines end in CR alone reads as one long line that is no entry: it is kept
+// aside before the next save could replace it with a table of one game.
+TEST_F(HighScoresTest, AFileThatGivesNoEntryIsKeptAside) {
+  std::string bytes;
+  for (int i = 0; i < 19; ++i) {
+    bytes += pf::text_to_latin1(ScrambleLine(pf::text_from_utf8("klasyczny1=P" + std::to_string(i) + ":" +
+                                                              std::to_string(100 * i)))) + "\r";
+  }
+  { std::ofstream(folder_ / "hiscores.dat", std::ios::binary) << bytes; }
+  THighScores h;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(h.LoadHighScores(path_), 1);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("hiscores.dat.damaged"), std::string::npos);
+  EXPECT_TRUE(Entries(h.klasyczny1).empty());
+  h.InsertScore(u"New", 5, 1, 1);
+  h.SaveHighScores(path_);
+  std::ifstream kept(folder_ / "hiscores.dat.damaged", std::ios::binary);
+  std::stringstream keptBytes;
+  keptBytes << kept.rdbuf();
+  EXPECT_EQ(keptBytes.str(), bytes);
+  EXPECT_EQ(PlainLines().front(), "klasyczny1=New:5");
+
+  // An empty file or one with a single good line is no damage: it stays where it is.
+  for (const std::vector<std::string>& lines : {std::vector<std::string>{}, std::vector<std::string>{"junk", "mg=A:1"}}) {
+    fs::remove(folder_ / "hiscores.dat.damaged");
+    WritePlainLines(lines);
+    THighScores again;
+    EXPECT_EQ(again.LoadHighScores(path_), 1);
+    EXPECT_FALSE(fs::exists(folder_ / "hiscores.dat.damaged"));
+  }
+}
+
+// Names from the file are cut far above what a player can type.
+TEST_F(HighScoresTest, LongNamesFromTheFileAreCut) {
+  const std::string longName(100000, 'n');
+  WritePlainLines({"klasyczny2=" + longName + ":40", "mg=" + longName + ":3"});
+  THighScores h;
+  ASSERT_EQ(h.LoadHighScores(path_), 1);
+  EXPECT_EQ(Entries(h.klasyczny2), (std::vector<std::string>{std::string(64, 'n') + ":40"}));
+  EXPECT_EQ(h.mgBestName.size(), 64u);
+}
+
 TEST_F(HighScoresTest, MissingFileLeavesTheTablesEmpty) {
   THighScores h;
   EXPECT_EQ(h.LoadHighScores(path_), 0);

@@ -12,6 +12,7 @@
 #include "app/roles.h"
 #include "support/headless_game.h"
 #include "platform/headless.h"
+#include "platform/input.h"
 
 namespace {
 
@@ -98,7 +99,8 @@ class CareerSeasonTest : public testing::Test {
     }
     return days;
   }
-  // A saved career that passes the checks: day, phase, clock and level score as given.
+  // A saved career that passes the checks: day, phase, clock and level score as given,
+  // written to the player's file and read back.
   void SaveCareer(int day, int phase, int clock, int levelScore) {
     profile->karieraEtap = day;
     profile->karieraOstatniPodetap = phase;
@@ -114,7 +116,9 @@ class CareerSeasonTest : public testing::Test {
       profile->kuryP[i] = i == 3 ? 1 : 0;
     }
     profile->instrukcja = 0;
-    profile->SaveProfile();
+    // The career comes back from the file, as it would after a restart.
+    ASSERT_EQ(profile->SaveProfile(), 1);
+    ASSERT_EQ(profile->LoadProfile(u"Tess"), 1);
   }
 
   test::HeadlessGame game;
@@ -299,12 +303,23 @@ TEST_F(CareerSeasonTest, ANewCareerStartsFromScratch) {
   EXPECT_EQ(profile->karieraPoziom, 2);
 }
 
+TEST_F(CareerSeasonTest, AHenBoughtInTheShopOpensTheBookOfEggsBeforeTheMap) {
+  SaveCareer(10, 4, 0, 0);
+  careerScreens.RunShop = [this](const std::shared_ptr<pf::List<pf::Text>>&) {
+    Log("shop");
+    shop->henBought = 1;
+  };
+  quitAfter = 3;
+  RunCareer(0);
+  EXPECT_EQ(Joined(), "shop@10, book of eggs@10, map@10");
+  EXPECT_EQ(shop->henBought, 0);
+}
+
 TEST_F(CareerSeasonTest, BackToTheShopShowsTheShelvesOfTheLastVisit) {
-  SaveCareer(10, 1, 0, 0);
   profile->zawartoscKurnika->clear();
   profile->zawartoscKurnika->add_last(u"4");
   profile->zawartoscKurnika->add_last(u"13");
-  profile->SaveProfile();
+  SaveCareer(10, 1, 0, 0);
   int days = 0;
   playDay = [&] {
     if (++days == 1) {
@@ -464,7 +479,6 @@ TEST_F(CareerSeasonTest, TheFinishedCareerEntersTheTableOfItsOwnDifficulty) {
     SaveCareer(41, 1, 0, 0);
     profile->karieraPoziom = 2;
     profile->karieraIloscPunktow = c.total;
-    profile->SaveProfile();
     playDay = [] { levelTimer->Start(0); };
     RunCareer(0);
     EXPECT_EQ(Joined(), "map@41, day m0 t-100 s-100@41, congratulations 3@41");
@@ -473,6 +487,94 @@ TEST_F(CareerSeasonTest, TheFinishedCareerEntersTheTableOfItsOwnDifficulty) {
     EXPECT_EQ(showHighScoresFlag, c.entries);
     EXPECT_EQ(profile->karieraIloscZyc, -1);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A new career from day 0 to the competition of day 3 on the real henhouse, map, level
+// summary and shop; the story screens and the mini-games, which have tests of their own,
+// are fakes. The player types every 20 frames (goals boards, ready/go, map, summary),
+// skips the tutorial days with Space and the competitions with P, Q and P, leaves the shop
+// with Escape and quits day 3 through the pause menu. Each screen notes the checkpoint
+// the profile holds when it opens.
+TEST(CareerRoad, ANewCareerThroughTheTutorialToDayThree) {
+  pf::headless::Config cfg;
+  cfg.max_frames = 20000;
+  test::HeadlessGame game(test::kStartScreen, test::kRealAssets, cfg);
+  if (!game.has_assets()) GTEST_SKIP() << "the generated pictures and sounds are needed";
+  const TCareerScreens real = careerScreens;
+  std::vector<std::string> road;
+  std::string current;
+  int opened = 0;
+  auto open = [&](const std::string& what) {
+    road.push_back(what + "@" + std::to_string(careerProgress->day) + " saved " +
+                   std::to_string(profile->karieraOstatniPodetap) + "/" + std::to_string(profile->karieraEtap));
+    current = what;
+    opened = pf::headless::frame();
+  };
+  careerScreens.ShowChapter = [&](int chapter, int, int, const pf::Text&) { open("chapter " + std::to_string(chapter)); };
+  careerScreens.ShowInstructions = [&] {
+    open("instructions");
+    return 0;
+  };
+  careerScreens.ShowCongratulations = [&](int reason) { open("congratulations " + std::to_string(reason)); };
+  careerScreens.PlayCareerTarget = [&] { open("target"); };
+  careerScreens.RunCareerCups = [&] { open("cups"); };
+  careerScreens.ShowCareerMap = [&] {
+    open("map");
+    real.ShowCareerMap();
+  };
+  careerScreens.PlayCareerDay = [&](int mode, int time, int startScore) {
+    open("day");
+    real.PlayCareerDay(mode, time, startScore);
+  };
+  careerScreens.RunShop = [&](const std::shared_ptr<pf::List<pf::Text>>& saved) {
+    open("shop");
+    real.RunShop(saved);
+  };
+  pf::headless::on_flip([&](int frame) {
+    auto& s = pf::headless::script();
+    if (frame % 20 == 0) s.at(frame + 1).type(u"x");
+    if (current == "day" && frame == opened + 250) {
+      if (careerProgress->day <= 1) {
+        s.at(frame + 1).tap(pf::VK_SPACE);
+      } else if (careerProgress->day == 2) {
+        s.at(frame + 1).tap('P');
+        s.at(frame + 4).tap('Q');
+        s.at(frame + 8).tap('P');
+      } else {
+        s.at(frame + 1).tap(pf::VK_ESCAPE);
+        s.at(frame + 5).release(1).move(400, 285);
+        s.at(frame + 8).press(1);
+        s.at(frame + 10).release(1);
+      }
+    }
+    if (current == "shop" && frame == opened + 60) s.at(frame + 1).tap(pf::VK_ESCAPE);
+  });
+
+  profile->NewPlayer(u"Road");
+  profile->SaveProfile();
+  RunCareer(1);
+  pf::headless::on_flip(nullptr);
+  careerScreens = real;
+
+  const std::vector<std::string> expected = {
+      "chapter 0@0 saved 1/0",  "instructions@0 saved 1/0", "day@0 saved 1/0",
+      "chapter 1@1 saved -1/0", "day@1 saved -1/0",          "chapter 2@2 saved -1/1",
+      "map@2 saved -1/1",       "day@2 saved 1/2",           "target@2 saved 2/2",
+      "shop@3 saved 3/2",       "map@3 saved 4/3",           "day@3 saved 1/3",
+  };
+  EXPECT_EQ(road, expected);
+  // Quit in the middle of day 3: the map's checkpoint stays, and Continue offers it.
+  ASSERT_EQ(profile->LoadProfile(u"Road"), 1);
+  EXPECT_EQ(profile->karieraOstatniPodetap, 1);
+  EXPECT_EQ(profile->karieraEtap, 3);
+  EXPECT_EQ(profile->instrukcja, 0) << "\"Don't show again\" was ticked";
+  EXPECT_GT(profile->karieraIloscPunktow, 0);
+  EXPECT_EQ(HasSavedCareer(*profile), 1);
+  EXPECT_EQ(menuButton->clicked, 1);
 }
 
 }  // namespace

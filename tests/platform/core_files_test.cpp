@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <string>
@@ -253,3 +255,43 @@ TEST(ReplaceFileLines, UnwritablePlacesFailWithoutTraces) {
 }
 
 }  // namespace
+
+// Temporary files of saves killed mid-write are removed once their writer is gone; those
+// of live programs (this one included) and every other name stay.
+TEST(ReplaceFileLines, StaleTemporaryFilesOfDeadWritersAreRemoved) {
+  ScratchFolder dir;
+  const pid_t dead = fork();
+  if (dead == 0) _exit(0);
+  ASSERT_GT(dead, 0);
+  waitpid(dead, nullptr, 0);
+  const std::string self = std::to_string(getpid());
+  const std::string gone = std::to_string(dead);
+  const std::vector<std::string> stale = {"hiscores.dat.tmp" + gone + "-0", "profil1.dat.tmp" + gone + "-17"};
+  const std::vector<std::string> kept = {"options.ini.tmp" + self + "-3", "profil2.dat", "notes.tmp", "x.tmp12a-1",
+                                         "x.tmp" + gone + "-", "x.tmp-4", ".tmp" + gone + "-1"};
+  for (const std::string& name : stale) coretest::put_bytes(name, "partial");
+  for (const std::string& name : kept) coretest::put_bytes(name, "data");
+  EXPECT_EQ(pf::remove_stale_temp_files(u"."), 2);
+  for (const std::string& name : stale) EXPECT_EQ(pf::file_type(pf::text_from_utf8(name)), 0) << name;
+  for (const std::string& name : kept) EXPECT_EQ(pf::file_type(pf::text_from_utf8(name)), 1) << name;
+  EXPECT_EQ(pf::remove_stale_temp_files(u"missing-folder"), 0);
+}
+
+TEST(SetAsideDamagedFile, MovesTheFileUnderAFreeNameAndSaysSo) {
+  ScratchFolder dir;
+  coretest::put_bytes("hiscores.dat", "first");
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(pf::set_aside_damaged_file(u"hiscores.dat"));
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("hiscores.dat.damaged"), std::string::npos);
+  coretest::put_bytes("hiscores.dat", "second");
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(pf::set_aside_damaged_file(u"hiscores.dat"));
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(pf::file_type(u"hiscores.dat"), 0);
+  EXPECT_EQ(coretest::get_bytes("hiscores.dat.damaged"), "first");
+  EXPECT_EQ(coretest::get_bytes("hiscores.dat.damaged2"), "second");
+  EXPECT_FALSE(pf::set_aside_damaged_file(u"hiscores.dat"));   // nothing there
+  ASSERT_EQ(mkdir("sub", 0700), 0);
+  EXPECT_FALSE(pf::set_aside_damaged_file(u"sub"));             // only files are moved
+}
+

@@ -7,6 +7,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/line_scrambler.h"
+#include "game/profile.h"
+#include "game/standings.h"
+#include "platform/text.h"
+
 namespace test {
 
 namespace fs = std::filesystem;
@@ -17,6 +22,11 @@ std::string read_all(const fs::path& path) {
   all << in.rdbuf();
   return all.str();
 }
+
+const char* const kScriptToRelaxedMenu =
+    "when play sfx/inne/title.ogg\n"
+    "+40 tap 40\n+42 tap 40\n+44 tap 39\n+46 tap 39\n+48 tap 38\n+52 tap 13\n"
+    "+60 type Ada\n+64 tap 13\n";
 
 bool program_built() {
   const fs::path dist(ZELVORA_DIST_DIR);
@@ -48,6 +58,39 @@ ProgramRun run_program(const fs::path& root, const std::string& script) {
   run.log = read_all(root / "log.txt");
   run.trace = read_all(root / "out" / "trace.txt");
   return run;
+}
+
+bool write_player(const std::filesystem::path& data, const char16_t* name,
+                  const std::function<void(TPlayerProfile&)>& edit) {
+  // The profile reads and writes the standings' rows with the player's file.
+  TStandings* savedStandings = standings;
+  if (!standings) standings = new TStandings();
+  bool saved = false;
+  {
+    TPlayerProfile player(pf::text_from_utf8(data.string()));
+    if (player.NewPlayer(name) == 1) {
+      edit(player);
+      saved = player.SaveProfile() == 1;
+    }
+  }
+  if (standings != savedStandings) {
+    delete standings;
+    standings = savedStandings;
+  }
+  std::ofstream(data / "profiles.ini", std::ios::binary) << pf::text_to_latin1(name) << "\r\n";
+  return saved;
+}
+
+std::string read_unscrambled(const std::filesystem::path& path) {
+  const std::string bytes = read_all(path);
+  std::string out;
+  for (size_t start = 0; start < bytes.size();) {
+    size_t end = bytes.find("\r\n", start);
+    if (end == std::string::npos) end = bytes.size();
+    out += pf::text_to_utf8(UnscrambleLine(pf::text_from_latin1(bytes.substr(start, end - start)))) + "\n";
+    start = end + 2;
+  }
+  return out;
 }
 
 }  // namespace test

@@ -3,7 +3,10 @@
 // copied so the run cannot touch the build's own files.
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
+
+class TPlayerProfile;
 
 namespace test {
 
@@ -22,7 +25,22 @@ struct ProgramRun {
   std::string trace;     // out/trace.txt
 };
 
+// Script lines that take a first player from the start screen into the relaxed menu,
+// from the moment the title music starts: the mode selector to relaxed by keyboard,
+// start, the name "Ada". The menu is open by frame +72 of that anchor; go on from there
+// ("+72 move ..."), in the same anchor.
+extern const char* const kScriptToRelaxedMenu;
+
 // Writes script.txt into the folder and runs the game there headless.
 ProgramRun run_program(const std::filesystem::path& root, const std::string& script);
+
+// A new player in the folder's data/, as `edit` leaves the fresh profile, saved and
+// made the last player (data/profiles.ini). Returns false when it could not be saved.
+bool write_player(const std::filesystem::path& data, const char16_t* name,
+                  const std::function<void(TPlayerProfile&)>& edit);
+
+// The plain text of a file of scrambled CR LF lines (a profile, the high scores), one
+// line per line.
+std::string read_unscrambled(const std::filesystem::path& path);
 
 }  // namespace test
