@@ -78,7 +78,7 @@ void RunLoadingSteps() {
         World().hitTheTarget.Make();
       },
       [] {
-        World().speedBanner.Make();
+        speedBanner = new TSpeedBanner();
         henHouseBackground->Load();
       },
       [] {

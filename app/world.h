@@ -140,7 +140,12 @@ struct TWorld {
   TOwned<TLoadingScreen> loadingScreen{::loadingScreen};
   TOwned<TPlayersPanel> playersPanel{::playersPanel};
   TOwned<THitTheTarget> hitTheTarget{::hitTheTarget};
-  TOwned<TSpeedBanner> speedBanner{::speedBanner};
+  // The career day makes a new banner for each day and lets it go after the day, so
+  // the banner is the day's and not the world's; teardown frees whatever is left.
+  TWorldStep speedBanner{nullptr, [] {
+                           delete ::speedBanner;
+                           ::speedBanner = nullptr;
+                         }};
   TOwned<TStartMenu> startMenu{::startMenu};
 };
 

@@ -146,9 +146,9 @@ int PlayCareerDay(int mode, int time, int startScore) {
   StartHenHouseAnimations();
   const int dayTime = time == kFreshDay ? DayLengthSeconds(careerProgress->day) + catcher->extraSeconds : time;
   score->levelScore = startScore == kFreshDay ? 0 : startScore;
-  // A fresh, idle banner for the day, made in place: the world owns the banner. The
-  // extra time bought in the shop serves one day.
-  *speedBanner = TSpeedBanner();
+  // A fresh, idle banner for the day; the extra time bought in the shop serves one day.
+  delete speedBanner;
+  speedBanner = new TSpeedBanner();
   catcher->extraSeconds = 0;
   lives->mode = 2;
   eggSpawner->mode = 2;
