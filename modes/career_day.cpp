@@ -231,6 +231,9 @@ int PlayCareerDay(int mode, int time, int startScore) {
 
   score->ClearGoal();
   ClearPlayLists();
+  // No banner between days.
+  delete speedBanner;
+  speedBanner = nullptr;
   catcher->progress = 0;
   catcher->corner = 5;
   catcher->target = 5;

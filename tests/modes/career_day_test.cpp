@@ -200,6 +200,7 @@ TEST_F(CareerDayTest, APassedDayEndsWithNothingSet) {
   EXPECT_EQ(score->levelScore, goal);
   EXPECT_EQ(score->total, 4000 + careerProgress->BonusPoints());
   EXPECT_EQ(score->goal, 0) << "the goal display is cleared";
+  EXPECT_EQ(speedBanner, nullptr) << "no banner between days";
   EXPECT_EQ(player.boards, 0);
   EXPECT_EQ(lives->lives, 2);
   EXPECT_EQ(profile->karieraIloscZycNaStarcie, 2);

@@ -99,7 +99,8 @@ class CareerSeasonTest : public testing::Test {
     }
     return days;
   }
-  // A saved career that passes the checks: day, phase, clock and level score as given.
+  // A saved career that passes the checks: day, phase, clock and level score as given,
+  // written to the player's file and read back.
   void SaveCareer(int day, int phase, int clock, int levelScore) {
     profile->karieraEtap = day;
     profile->karieraOstatniPodetap = phase;
@@ -115,7 +116,9 @@ class CareerSeasonTest : public testing::Test {
       profile->kuryP[i] = i == 3 ? 1 : 0;
     }
     profile->instrukcja = 0;
-    profile->SaveProfile();
+    // The career comes back from the file, as it would after a restart.
+    ASSERT_EQ(profile->SaveProfile(), 1);
+    ASSERT_EQ(profile->LoadProfile(u"Tess"), 1);
   }
 
   test::HeadlessGame game;
@@ -300,12 +303,23 @@ TEST_F(CareerSeasonTest, ANewCareerStartsFromScratch) {
   EXPECT_EQ(profile->karieraPoziom, 2);
 }
 
+TEST_F(CareerSeasonTest, AHenBoughtInTheShopOpensTheBookOfEggsBeforeTheMap) {
+  SaveCareer(10, 4, 0, 0);
+  careerScreens.RunShop = [this](const std::shared_ptr<pf::List<pf::Text>>&) {
+    Log("shop");
+    shop->henBought = 1;
+  };
+  quitAfter = 3;
+  RunCareer(0);
+  EXPECT_EQ(Joined(), "shop@10, book of eggs@10, map@10");
+  EXPECT_EQ(shop->henBought, 0);
+}
+
 TEST_F(CareerSeasonTest, BackToTheShopShowsTheShelvesOfTheLastVisit) {
-  SaveCareer(10, 1, 0, 0);
   profile->zawartoscKurnika->clear();
   profile->zawartoscKurnika->add_last(u"4");
   profile->zawartoscKurnika->add_last(u"13");
-  profile->SaveProfile();
+  SaveCareer(10, 1, 0, 0);
   int days = 0;
   playDay = [&] {
     if (++days == 1) {
@@ -465,7 +479,6 @@ TEST_F(CareerSeasonTest, TheFinishedCareerEntersTheTableOfItsOwnDifficulty) {
     SaveCareer(41, 1, 0, 0);
     profile->karieraPoziom = 2;
     profile->karieraIloscPunktow = c.total;
-    profile->SaveProfile();
     playDay = [] { levelTimer->Start(0); };
     RunCareer(0);
     EXPECT_EQ(Joined(), "map@41, day m0 t-100 s-100@41, congratulations 3@41");
