@@ -1,5 +1,6 @@
 #include "common/tiled_background.h"
 
+#include "common/close_request.h"
 #include "common/options_file.h"
 #include "platform/files.h"
 #include "platform/frame.h"
@@ -38,6 +39,7 @@ void DrawFadeFrame(const TiledBackground& background, int x, int y) {
   pf::set_scale(1, 1);
   DrawTiledBackground(background, x, y);
   pf::flip_frame(-1);
+  EndOnCloseRequest();
 }
 
 }  // namespace

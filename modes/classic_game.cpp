@@ -1,5 +1,6 @@
 #include "modes/classic_game.h"
 
+#include "common/close_request.h"
 #include "common/fonts.h"
 #include "common/menu_button.h"
 #include "common/text_drawing.h"
@@ -62,10 +63,6 @@ void PauseOnP() {
   if (pf::key_hit(kKeyP) == 0) return;
   PauseGame(1);
   menuButton->clicked = 0;
-}
-
-void EndOnCloseRequest() {
-  if (pf::close_requested()) pf::end_program();
 }
 
 }  // namespace

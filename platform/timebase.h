@@ -22,6 +22,9 @@ using TimerRef = std::shared_ptr<Timer>;
 
 TimerRef create_timer(int hz);
 int timer_ticks(const TimerRef& t);
+// The count back to 0, the next tick a whole period from now: a reset starts the count
+// afresh from the reset, whatever time passed before it.
+void reset_timer(const TimerRef& t);
 void stop_timer(const TimerRef& t);
 
 // Called by the backends each time they pump pending messages.

@@ -1,5 +1,6 @@
 #include "screens/loading_screen.h"
 
+#include "common/close_request.h"
 #include "common/fonts.h"
 #include "common/options_file.h"
 #include "common/text_drawing.h"
@@ -44,6 +45,7 @@ void TLoadingScreen::FadeOut() {
     pf::set_blend(pf::BLEND_ALPHA);
     DrawLoadingFrame(*this, a);
     pf::flip_frame(-1);
+    EndOnCloseRequest();
   }
   image = nullptr;
   PlayIntros();
@@ -63,4 +65,5 @@ void TLoadingScreen::Advance() {
   Step();
   Draw();
   pf::flip_frame(-1);
+  EndOnCloseRequest();
 }

@@ -1,5 +1,6 @@
 #include "screens/logo_intro.h"
 
+#include "common/close_request.h"
 #include "platform/frame.h"
 #include "platform/input.h"
 #include "platform/maths.h"
@@ -53,7 +54,7 @@ int TLogoIntro::Step() {
 
 void TLogoIntro::NextPhase() {
   phase = phase + 1;
-  timer->ticks = 0;
+  pf::reset_timer(timer);
 }
 
 int TLogoIntro::PhasePause() { return Clock() > 500 ? 1 : 0; }
@@ -174,7 +175,7 @@ int TLogoIntro::PhaseSlogan() {
 
 void RunLogoIntro() {
   TLogoIntro intro;
-  intro.timer->ticks = 0;
+  pf::reset_timer(intro.timer);
   pf::set_clear_color(180, 200, 220);
   pf::set_blend(pf::BLEND_ALPHA);
   // The ground colour is laid over the black of the faded loading screen, not cleared.
@@ -183,10 +184,15 @@ void RunLogoIntro() {
     pf::set_color(180, 200, 220);
     pf::draw_rect(0, 0, 800, 600);
     pf::flip_frame(1);
+    EndOnCloseRequest();
   }
+  // The first phase's half second of empty ground starts once the ground is in, not
+  // while it still fades (the close checks above let the clock count meanwhile).
+  pf::reset_timer(intro.timer);
   for (;;) {
     pf::clear_screen();
     if (intro.Step() == 1) break;   // the last frame is not shown
     pf::flip_frame(1);
+    EndOnCloseRequest();
   }
 }

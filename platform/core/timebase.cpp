@@ -88,6 +88,13 @@ TimerRef create_timer(int hz) {
 
 int timer_ticks(const TimerRef& t) { return t ? t->ticks : 0; }
 
+void reset_timer(const TimerRef& t) {
+  if (!t) return;
+  std::lock_guard<std::mutex> lock(timersMutex);
+  t->ticks = 0;
+  t->next_due = static_cast<int>(static_cast<uint32_t>(elapsed_millis()) + uint32_t(t->period_ms));
+}
+
 void stop_timer(const TimerRef& t) {
   if (!t) return;
   t->running = false;

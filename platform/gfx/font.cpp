@@ -57,14 +57,19 @@ struct Font {
     FT_GlyphSlot slot = face->glyph;
     g.advance = int(slot->advance.x / 64);
     if (FT_Render_Glyph(slot, smooth ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO) != 0) return g;
-    g.left = slot->bitmap_left;
-    g.top = slot->bitmap_top;
     const FT_Bitmap& bm = slot->bitmap;
     if (bm.width == 0 || bm.rows == 0) return g;
-    PixmapRef pm = create_pixmap(int(bm.width), int(bm.rows), PF_RGBA8888, 4);
+    // A clear border round smooth glyphs: a stroke only a pixel or two wide would
+    // otherwise vanish when the rasteriser shrinks and turns it (the story book's text),
+    // and filtering never reaches past an edge. Crisp glyphs are never transformed.
+    const int pad = smooth ? 2 : 0;
+    g.left = slot->bitmap_left - pad;
+    g.top = slot->bitmap_top + pad;
+    PixmapRef pm = create_pixmap(int(bm.width) + 2 * pad, int(bm.rows) + 2 * pad, PF_RGBA8888, 4);
+    std::fill(pm->pixels.begin(), pm->pixels.end(), uint8_t(0));
     for (unsigned y = 0; y < bm.rows; ++y) {
       const unsigned char* row = bm.buffer + ptrdiff_t(y) * bm.pitch;
-      uint8_t* out = pm->pixels.data() + size_t(y) * pm->pitch;
+      uint8_t* out = pm->pixels.data() + size_t(y + pad) * pm->pitch + size_t(pad) * 4;
       for (unsigned x = 0; x < bm.width; ++x, out += 4) {
         uint8_t coverage = bm.pixel_mode == FT_PIXEL_MODE_MONO ? ((row[x >> 3] >> (7 - (x & 7))) & 1) * 255
                                                                 : row[x];

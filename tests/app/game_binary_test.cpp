@@ -61,3 +61,58 @@ TEST(GameProgram, StartsUpToTheMainLoopAndEnds) {
     fs::remove_all(root, ec);
   }
 }
+
+// A window close is acted on in the frame it arrives, wherever start-up stands: the
+// loading screen, its fade to black, the intro's ground fade-in and its animation, and
+// the start screen fading in.
+TEST(GameProgram, AWindowCloseEndsEveryStartUpLoopAtOnce) {
+  if (!test::program_built()) GTEST_SKIP() << "the game is not built";
+  struct Case {
+    const char* name;
+    const char* anchor;   // "" for a plain frame number
+    int frames;           // after the anchor (or the frame itself)
+  };
+  const Case cases[] = {
+      {"loading screen", "", 12},
+      {"loading fade", "when play sfx/inne/intr.ogg", -3},
+      {"intro ground fade", "when play sfx/inne/intr.ogg", 5},
+      {"intro animation", "when play sfx/inne/intr.ogg", 100},
+      {"start screen fade-in", "when play sfx/inne/title.ogg", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path root = test::make_program_folder("close");
+    ASSERT_FALSE(root.empty());
+    std::ostringstream script;
+    script << "max-frames 3000\n";
+    std::string anchorFile;
+    if (*c.anchor) {
+      anchorFile = std::string(c.anchor).substr(10);
+      script << c.anchor << "\n+" << (c.frames < 0 ? 0 : c.frames) << " close\n";
+    } else {
+      script << "@" << c.frames << " close\n";
+    }
+    const test::ProgramRun run = test::run_program(root, script.str());
+    ASSERT_TRUE(run.exited) << run.log;
+    EXPECT_EQ(run.exitCode, 0) << run.log;
+    // The frame of the anchor (or 0) and the frame of the exit, from the trace.
+    int anchorFrame = *c.anchor ? -1 : 0;
+    int exitFrame = -1;
+    std::istringstream lines(run.trace);
+    for (std::string line; std::getline(lines, line);) {
+      std::istringstream words(line);
+      int frame = 0;
+      std::string what, path;
+      words >> frame >> what >> path;
+      if (anchorFrame < 0 && what == "play" && path == anchorFile) anchorFrame = frame;
+      if (what == "exit") exitFrame = frame;
+    }
+    ASSERT_GE(anchorFrame, 0) << run.trace;
+    const int closeFrame = anchorFrame + (c.frames < 0 ? 0 : c.frames);
+    EXPECT_GE(exitFrame, closeFrame) << run.trace;
+    EXPECT_LE(exitFrame, closeFrame + 1) << run.trace;
+    std::error_code ec;
+    fs::remove_all(root, ec);
+  }
+}
+

@@ -49,6 +49,7 @@ struct DayPlayer {
   size_t soundsSeen = pf::headless::sound_log().size();   // what came before is not this day's
   int lastBoard = -1;
   int boards = 0;
+  int clockAtFirstBoard = -1;   // the day's clock when the first board came
 
   void OnFlip(int frame) {
     const auto& log = pf::headless::sound_log();
@@ -56,7 +57,7 @@ struct DayPlayer {
       const auto& e = log[soundsSeen];
       if (e.what == "play" && (e.path == "sfx/inne/gameover1.ogg" || e.path == "sfx/inne/hiscore1.ogg")) {
         lastBoard = frame;
-        ++boards;
+        if (boards++ == 0) clockAtFirstBoard = levelTimer->seconds;
       }
     }
     if (frame % 20 == 0) script().at(frame + 1).type(u"x");
@@ -186,6 +187,21 @@ TEST_F(CareerDayTest, ALostDayChargesEntersTheScoreAndOffersTheWayOn) {
     EXPECT_EQ(eggList->count(), 0);
     EXPECT_EQ(catcher->corner, 5);
   }
+}
+
+TEST_F(CareerDayTest, LosingTheLastLifeEndsTheAttemptBeforeTheClock) {
+  NEED_ASSETS();
+  StartOn(5, 1);
+  lives->SetLives(0);   // the first good egg dropped ends the attempt
+  score->total = 0;
+  player.menus = {{kQuitToMenu}};
+  PlayCareerDay(0, 60, 0);
+  EXPECT_EQ(player.boards, 1) << "the game-over board alone, with a total of 0";
+  EXPECT_GT(player.clockAtFirstBoard, 0) << "no level summary: the clock had not run out";
+  EXPECT_EQ(lives->lives, 0) << "the lives of the day's start";
+  EXPECT_EQ(lives->IsDead(), 0);
+  EXPECT_EQ(menuButton->clicked, 1);
+  EXPECT_EQ(levelTimer->seconds, 60);
 }
 
 TEST_F(CareerDayTest, APassedDayEndsWithNothingSet) {

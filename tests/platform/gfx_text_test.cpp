@@ -241,6 +241,20 @@ TEST_F(Text, RotationAndScaleTurnTheLineAboutItsCorner) {
   EXPECT_EQ(mirrored.y0, plain.y0);
 }
 
+TEST_F(Text, NarrowGlyphsSurviveShrinkingAndTurningTogether) {
+  // The story book's text: 16 pixels at 0.9, turned by one degree. Each narrow glyph
+  // alone must still leave a visible stroke.
+  pf::set_image_font(comic(16));
+  for (const char16_t* glyph : {u"l", u"i", u"!", u"."}) {
+    SCOPED_TRACE(pf::text_to_utf8(glyph));
+    SetUp();
+    pf::set_transform(-1, 0.9, 0.9);
+    pf::draw_text(glyph, 100, 100);
+    pf::set_transform(0, 1, 1);
+    EXPECT_FALSE(lit_box(90, 90, 30, 30).empty());
+  }
+}
+
 TEST_F(Text, TheBuiltInFontIsAnObjectAndNullSelectsIt) {
   pf::FontRef builtin = pf::get_image_font();
   ASSERT_NE(builtin, nullptr);

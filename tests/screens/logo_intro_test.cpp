@@ -159,3 +159,33 @@ TEST(LogoIntro, GroundFadesInOverTheOldPictureBeforeThePhases) {
   EXPECT_GT(flips, 21u + 400u);
   EXPECT_LT(flips, 21u + 520u);
 }
+
+// After the 21 frames that fade the ground in, half a second of empty ground passes on
+// the clock before the red shape starts to show, even though every frame of the fade
+// also handled window messages (where the tick clock counts).
+TEST(LogoIntro, TheShapeShowsHalfASecondAfterTheGroundIsIn) {
+  test::HeadlessGame game(test::kGraphics, test::kRealAssets);
+  if (!game.has_assets()) GTEST_SKIP() << "no built assets";
+  const test::Rgba ground{180, 200, 220, 255};
+  int flips = 0;
+  int groundInAt = -1;
+  int shapeAt = -1;
+  int firstShapeFrame = -1;
+  pf::headless::on_flip([&](int) {
+    ++flips;
+    if (flips == 21) groundInAt = pf::elapsed_millis();
+    if (flips <= 21 || firstShapeFrame >= 0) return;
+    for (int x = 140; x < 400; x += 20) {
+      if (test::canvas_pixel(x, 250) != ground) {
+        firstShapeFrame = flips;
+        shapeAt = pf::elapsed_millis();
+        return;
+      }
+    }
+  });
+  RunLogoIntro();
+  ASSERT_GE(firstShapeFrame, 0) << "the shape never showed";
+  EXPECT_GE(shapeAt - groundInAt, 500);
+  EXPECT_LE(shapeAt - groundInAt, 550);
+}
+
