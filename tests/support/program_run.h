@@ -11,6 +11,9 @@ class TPlayerProfile;
 namespace test {
 
 std::string read_all(const std::filesystem::path& path);
+// The plain text of a file of scrambled CR LF lines (a profile, the high scores), one
+// line per line.
+std::string read_unscrambled(const std::filesystem::path& path);
 
 // The built game is there to run (tests that need it skip otherwise).
 bool program_built();
