@@ -3,18 +3,12 @@
 // result, a click for the next round, and Escape back to the start screen.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "support/program_run.h"
 
-namespace fs = std::filesystem;
-
 TEST(CupsProgram, FreeCupsFromTheRelaxedMenuPlaysARoundAndLeaves) {
   if (!test::program_built()) GTEST_SKIP() << "the game is not built";
-  const fs::path root = test::make_program_folder("cups");
-  ASSERT_FALSE(root.empty());
-
   const std::string script =
       std::string("max-frames 3000\n") + test::kScriptToRelaxedMenu +
       // The relaxed menu's cups picture.
@@ -26,17 +20,10 @@ TEST(CupsProgram, FreeCupsFromTheRelaxedMenuPlaysARoundAndLeaves) {
       "+440 tap 50\n+640 click 1\n+660 tap 27\n"
       "when play sfx/inne/title.ogg\n"
       "+20 shot back.png\n+30 tap 27\n";
-  const test::ProgramRun run = test::run_program(root, script);
-  ASSERT_TRUE(run.exited) << run.log;
-  EXPECT_EQ(run.exitCode, 0) << run.log;
+  const test::ProgramRun run = test::run_in_new_folder("cups", script);
+  test::expect_clean_run_back_at_start(run);
 
   const std::string& trace = run.trace;
-  EXPECT_EQ(trace.find("load-failed"), std::string::npos) << trace;
   EXPECT_NE(trace.find("play sfx/3kubki/muzyczka.ogg"), std::string::npos) << trace;
   EXPECT_NE(trace.find("play sfx/3kubki/szuranie.ogg volume 0.150 rate 2.000"), std::string::npos) << trace;
-  EXPECT_NE(trace.find("shot back.png"), std::string::npos) << "back on the start screen\n" << trace;
-  EXPECT_NE(trace.find(" exit 0"), std::string::npos) << trace;
-
-  std::error_code ec;
-  fs::remove_all(root, ec);
 }
