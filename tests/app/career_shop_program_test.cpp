@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "game/profile.h"
@@ -49,31 +50,28 @@ TEST(CareerShopProgram, ContinuedAtTheShopBuysAndDayThreeGetsTheExtraTime) {
   ASSERT_FALSE(root.empty());
   ASSERT_TRUE(WriteCareerAtTheShop(root / "data"));
 
-  std::string script =
-      "max-frames 2500\n"
-      // Start (career is the mode shown), then "Continue" in the dialog.
-      "when play sfx/inne/title.ogg\n"
-      "+40 move 400 220\n+44 click 1\n+60 move 400 275\n+64 press 1\n+68 release 1\n"
-      // The shop: a click on every shelf place buys whatever stands there.
-      "when play sfx/inne/sklep.ogg\n"
-      "+20 shot shop.png\n";
+  std::ostringstream script;
+  script << "max-frames 2500\n"
+         // Start (career is the mode shown), then "Continue" in the dialog.
+         << "when play sfx/inne/title.ogg\n"
+         << "+40 move 400 220\n+44 click 1\n+60 move 400 275\n+64 press 1\n+68 release 1\n"
+         // The shop: a click on every shelf place buys whatever stands there.
+         << "when play sfx/inne/sklep.ogg\n"
+         << "+20 shot shop.png\n";
   const int shelves[8][2] = {{205, 199}, {260, 199}, {400, 199}, {445, 199},
                              {205, 280}, {260, 280}, {405, 280}, {445, 280}};
   int f = 30;
   for (const auto& s : shelves) {
-    script += "+" + std::to_string(f) + " move " + std::to_string(s[0] + 20) + " " + std::to_string(s[1] - 18) + "\n";
-    script += "+" + std::to_string(f + 2) + " click 1\n";
+    script << "+" << f << " move " << s[0] + 20 << " " << s[1] - 18 << "\n+" << f + 2 << " click 1\n";
     f += 6;
   }
-  script += "+" + std::to_string(f + 4) + " shot bought.png\n";
-  script += "+" + std::to_string(f + 10) + " move 730 566\n+" + std::to_string(f + 14) + " click 1\n";
-  // The map of day 3: the board, then on into the henhouse.
-  script +=
-      "when play sfx/mapa/muzyczka.ogg\n"
-      "+40 shot map.png\n+50 type x\n+80 shot goals.png\n+90 type x\n"
-      "when play sfx/kurnik/muza1.ogg\n"
-      "+20 type x\n+200 shot day3.png\n+210 close\n";
-  const test::ProgramRun run = test::run_program(root, script);
+  script << "+" << f + 4 << " shot bought.png\n+" << f + 10 << " move 730 566\n+" << f + 14 << " click 1\n"
+         // The map of day 3: the board, then on into the henhouse.
+         << "when play sfx/mapa/muzyczka.ogg\n"
+         << "+40 shot map.png\n+50 type x\n+80 shot goals.png\n+90 type x\n"
+         << "when play sfx/kurnik/muza1.ogg\n"
+         << "+20 type x\n+200 shot day3.png\n+210 close\n";
+  const test::ProgramRun run = test::run_program(root, script.str());
   ASSERT_TRUE(run.exited) << run.log;
   EXPECT_EQ(run.exitCode, 0) << run.log;
 

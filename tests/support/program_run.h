@@ -49,8 +49,4 @@ void expect_clean_run_back_at_start(const ProgramRun& run);
 bool write_player(const std::filesystem::path& data, const char16_t* name,
                   const std::function<void(TPlayerProfile&)>& edit);
 
-// The plain text of a file of scrambled CR LF lines (a profile, the high scores), one
-// line per line.
-std::string read_unscrambled(const std::filesystem::path& path);
-
 }  // namespace test
