@@ -211,8 +211,9 @@ void key(cairo_t* cr, double x, double y, double w, const std::string& label, in
 void instructions(Out& out) {
   Canvas c(800, 600);
   cairo_t* cr = c.cr();
-  // Paper on a warm wall: a cheerful sheet that fades in over white.
-  set(cr, rgb8(250, 238, 206));
+  // Paper on a wooden wall: a cheerful sheet that fades in over white. The wall is dark
+  // enough for the white "Don't show again" label drawn on it at the bottom left.
+  set(cr, pal::wood);
   cairo_paint(cr);
   round_rect(cr, 14, 14, 772, 510, 20);
   fill_outline(cr, rgb8(255, 250, 236), 3);
