@@ -140,7 +140,10 @@ const char* const kRound = "stake show shuffle pick reveal";
 
 std::string Rounds(std::initializer_list<const char*> parts) {
   std::string out;
-  for (const char* p : parts) out += (out.empty() ? "" : " ") + std::string(p);
+  for (const char* p : parts) {
+    if (!out.empty()) out += ' ';
+    out += p;
+  }
   return out;
 }
 
