@@ -181,7 +181,10 @@ void THitTheTarget::PlayZivodudGun() {
       const TGunBests bests = RecordGunScore(gunScore);
       answer = ShowGunSummary(gunScore, thrown, profile->mgPunktowMax, bests.newPersonalBest, bests.newRecord);
       if (answer == 0) {
+        // An Escape pressed on the summary, where it does nothing, must not end the
+        // game that "New game" starts.
         pf::flush_mouse();
+        pf::flush_keys();
         gunScore = 0;
         ended = 0;
         thrown = 0;

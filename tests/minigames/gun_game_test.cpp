@@ -284,6 +284,32 @@ TEST_F(GunGame, ARoundToItsSummaryFiresNothingAfterTheCountdownAndSavesTheBest) 
   EXPECT_NE(game.read_file("data/hiscores.dat"), "");
 }
 
+// Escape does nothing on the summary; pressed there, it must not end the new game that
+// "New game" starts right after.
+TEST_F(GunGame, NewGameAfterAnEscapeOnTheSummaryIsPlayed) {
+  int frames = 0;
+  int summaryFrames = 0;
+  int newGameFrames = 0;
+  onFlip = [&](int frame) {
+    ++frames;
+    if (frames == 1) {
+      hitTheTarget->timer.seconds = 2;
+      pf::headless::script().at(frame + 1).move(412, 268).press(1);
+    }
+    const bool over = hitTheTarget->timer.IsOver() != 0;
+    if (over && hitTheTarget->eggs.size() == 350 && profile->mgPunktowMax > 0) {
+      ++summaryFrames;
+      if (summaryFrames == 2) pf::headless::script().at(frame + 1).release(1).tap(27);
+      if (summaryFrames == 4) pf::headless::script().at(frame + 1).move(300, 366);
+      if (summaryFrames == 6) pf::headless::script().at(frame + 1).click(1);
+    }
+    if (!over && summaryFrames > 0 && ++newGameFrames == 30) pf::headless::script().at(frame + 1).tap(27);
+  };
+  hitTheTarget->PlayZivodudGun();
+  EXPECT_GT(summaryFrames, 5);
+  EXPECT_EQ(newGameFrames, 30) << "the new game runs until its own Escape";
+}
+
 TEST_F(GunGame, EscapeLeavesWithoutABest) {
   int frames = 0;
   onFlip = [&](int frame) {
