@@ -2,6 +2,7 @@
 
 #include <functional>
 #include "app/roles.h"
+#include "app/world.h"
 #include "platform/draw.h"
 #include "platform/files.h"
 #include "platform/frame.h"
@@ -13,7 +14,6 @@
 // The maker's logo, compiled into the program by the assets build.
 extern const unsigned char kMakerLogoPng[];
 extern const unsigned int kMakerLogoPng_size;
-
 
 namespace {
 
@@ -27,12 +27,6 @@ bool DepthOffers800x600(int depth) {
   return false;
 }
 
-template <class T>
-void DeleteAndClear(T*& object) {
-  delete object;
-  object = nullptr;
-}
-
 }  // namespace
 
 void StartPlatform() {
@@ -44,51 +38,6 @@ void StartPlatform() {
   pf::seed_random(pf::elapsed_millis());
   // Saves interrupted by a kill leave their temporary files beside the data files.
   pf::remove_stale_temp_files(u"data");
-}
-
-void CreateGameObjects() {
-  // The target game's media, with explicit flags: no graphics mode is open yet.
-  LoadTargetMedia();
-
-  // The lists of live objects and the tables; the 72-entry offset tables start empty
-  // and the day records are made by LoadDayLengths.
-  eggList = pf::create_list<TEggRef>();
-  eggKinds = new TEggKinds();
-  breakEffectList = pf::create_list<TBreakEffectRef>();
-  henAnimList = pf::create_list<THenAnimInstanceRef>();
-
-  LoadOptions();
-
-  // The game-role objects, in this order; a constructor that loads an image gets flags 0.
-  cloudLayer = new TCloudLayer();
-  highScores = new THighScores();
-  highScoreScreen = new THighScoreScreen();
-  villageMap = new TVillageMap();
-  score = new TScore();
-  henHouseBackground = new THenHouseBackground();
-  catcher = new TCatcher();
-  gutters = new TGutters();
-  gutters->ResetGutterCounts();
-  levelTimer = new TLevelTimer();
-  lives = new TLives();
-  eggSpawner = new TEggSpawner();
-  henHouseAnims = new THenHouseAnims();
-  shop = new TShop();
-  basketCounter = new TBasketCounter();
-  menuButton = new TMenuButton();
-  cursor = new TCursor();
-  levelGoals = new TLevelGoals();
-  credits = new TCredits();
-  storyBook = new TStoryBook();
-  henHouseSounds = new THenHouseSounds();
-  pointsPopup = new TPointsPopup();
-  breakEffects = new TBreakEffect();
-  standings = new TStandings();
-  effectImages = new TEffectImages();
-  careerProgress = new TCareerProgress();
-  profile = new TPlayerProfile(u"data");
-  classicLevels = new TClassicLevels();
-  threeCups = new TThreeCups();
 }
 
 void OpenGameGraphics() {
@@ -110,8 +59,10 @@ void OpenGameGraphics() {
   pf::hide_mouse();
 }
 
+void CreateMainLoop() { World().mainLoop.Make(); }
+
 void RunLoadingSteps() {
-  loadingScreen = new TLoadingScreen();
+  World().loadingScreen.Make();
   // Each step's work; the bar advances once after each, so step 11 only advances it.
   static const std::function<void()> kSteps[25] = {
       [] {
@@ -123,8 +74,8 @@ void RunLoadingSteps() {
       [] { LoadDayLengths(); },
       [] { cloudLayer->Load(); },
       [] {
-        playersPanel = new TPlayersPanel(profile);
-        hitTheTarget = new THitTheTarget();
+        World().playersPanel.Make(profile);
+        World().hitTheTarget.Make();
       },
       [] {
         speedBanner = new TSpeedBanner();
@@ -173,7 +124,7 @@ void RunLoadingSteps() {
 }
 
 void CreateStartScreen() {
-  startMenu = new TStartMenu(startBackground, skyImage, startFrameImage);
+  World().startMenu.Make(startBackground, skyImage, startFrameImage);
   mainLoop->continueDialog = new TContinueDialog();
   mainLoop->makerLogo = pf::load_image(u"incbin::gfx/inne/vorlund.png", pf::IMG_AUTO);
   LoadTitleMusic();
@@ -181,9 +132,9 @@ void CreateStartScreen() {
 
 void GameMain() {
   StartPlatform();
-  CreateGameObjects();
+  CreateWorld();
   OpenGameGraphics();
-  mainLoop = new TMainLoop();
+  CreateMainLoop();
   RunLoadingSteps();
   CreateStartScreen();
   loadingScreen->FadeOut();
@@ -193,54 +144,4 @@ void GameMain() {
   }
   SaveLastPlayerName(profile->nazwaGracza);
   pf::end_program();
-}
-
-void DestroyGameObjects() {
-  DeleteAndClear(mainLoop);
-  DeleteAndClear(startMenu);
-  DeleteAndClear(loadingScreen);
-  DeleteAndClear(playersPanel);
-  DeleteAndClear(hitTheTarget);
-  DeleteAndClear(speedBanner);
-  DeleteAndClear(cloudLayer);
-  DeleteAndClear(highScores);
-  DeleteAndClear(highScoreScreen);
-  DeleteAndClear(villageMap);
-  DeleteAndClear(score);
-  DeleteAndClear(henHouseBackground);
-  DeleteAndClear(catcher);
-  DeleteAndClear(gutters);
-  DeleteAndClear(levelTimer);
-  DeleteAndClear(lives);
-  DeleteAndClear(eggSpawner);
-  DeleteAndClear(henHouseAnims);
-  DeleteAndClear(shop);
-  DeleteAndClear(basketCounter);
-  DeleteAndClear(menuButton);
-  DeleteAndClear(cursor);
-  DeleteAndClear(levelGoals);
-  DeleteAndClear(credits);
-  DeleteAndClear(storyBook);
-  DeleteAndClear(henHouseSounds);
-  DeleteAndClear(pointsPopup);
-  DeleteAndClear(breakEffects);
-  DeleteAndClear(standings);
-  DeleteAndClear(effectImages);
-  DeleteAndClear(careerProgress);
-  DeleteAndClear(profile);
-  DeleteAndClear(classicLevels);
-  DeleteAndClear(threeCups);
-  DeleteAndClear(eggKinds);
-  eggList = nullptr;
-  breakEffectList = nullptr;
-  henAnimList = nullptr;
-  font14 = font16 = font24 = defaultFont = nullptr;
-  titleMusic = nullptr;
-  // A looping track left on the music channel could never be stopped once the channel
-  // is let go, and would play on under whatever runs next in the process.
-  StopTitleMusic();
-  musicChannel = nullptr;
-  fullScreenDepth = 32;
-  firstRunFlag = kFirstRunNone;
-  showHighScoresFlag = 0;
 }

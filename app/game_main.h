@@ -6,10 +6,9 @@
 [[noreturn]] void GameMain();
 
 // The start-up's stages, in the order GameMain runs them (tests run some of them).
+// CreateWorld (app/world.h) comes second: target media, lists, options, the role objects.
 void StartPlatform();       // embedded logo, platform services, title, random seed
-void CreateGameObjects();   // target media, lists, options, the 27 role objects
 void OpenGameGraphics();    // window, or full screen at the first depth offering 800 x 600
+void CreateMainLoop();      // the start screen's main loop object
 void RunLoadingSteps();     // loading screen, fonts and the 25 steps behind the bar
 void CreateStartScreen();   // start menu, continue dialog, maker logo, title music
-// Frees every object that CreateGameObjects and the later stages made (tests).
-void DestroyGameObjects();

@@ -16,6 +16,12 @@
 
 TOffset bigEggOffsets[kEggOffsetCount];
 TOffset smallEggOffsets[kEggOffsetCount];
+
+void ForgetEggOffsets() {
+  for (TOffset& o : bigEggOffsets) o = TOffset{};
+  for (TOffset& o : smallEggOffsets) o = TOffset{};
+}
+
 std::shared_ptr<pf::List<TEggRef>> eggList;
 
 namespace {

@@ -18,6 +18,8 @@ struct TOffset {
 constexpr int kEggOffsetCount = 72;
 extern TOffset bigEggOffsets[kEggOffsetCount];     // kinds 1, 3, 4, 6
 extern TOffset smallEggOffsets[kEggOffsetCount];   // kinds 0, 2, 5, 7, 8, 10
+// Empties both tables again (teardown).
+void ForgetEggOffsets();
 
 // Reads an offset file into a table: records of six lines (three free lines, the angle,
 // the x offset, the y offset) to the end of the file, a later record for an angle winning.

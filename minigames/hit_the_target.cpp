@@ -373,8 +373,21 @@ void THitTheTarget::ShowGreatShot() {
   }
 }
 
+const pf::ImageRef& THitTheTarget::SummaryBoard() {
+  return CentredPicture(summaryBoardImage, u"gfx/inne/tablica.png", pf::IMG_FILTERED);
+}
+
+void THitTheTarget::DrawSummaryHeading(float alpha, int titleY) {
+  pf::set_blend(pf::BLEND_ALPHA);
+  pf::set_alpha(alpha);
+  pf::set_transform(0, 1, 1);
+  pf::draw_image(SummaryBoard(), 400, 310, 0);
+  DrawShadowText(u"Hit the target", 400, titleY, font24, ALIGN_CENTRE, 255, 255, 255);
+  DrawShadowText(u"summary", 400, titleY + 30, font24, ALIGN_CENTRE, 255, 255, 255);
+  pf::set_image_font(font16);
+}
+
 int THitTheTarget::ShowTargetSummary() {
-  const pf::ImageRef& boardImage = CentredPicture(summaryBoardImage, u"gfx/inne/tablica.png", pf::IMG_FILTERED);
   int newBadge = gameTotal > thrown * kBadgeAverage ? 1 : 0;
   if (newBadge) zezezUruBadges += 1;
   const int n = zezezUruBadges;
@@ -389,13 +402,7 @@ int THitTheTarget::ShowTargetSummary() {
     pf::clear_screen();
     DrawTargetRound(0);
     boardAlpha = RaiseAlpha(boardAlpha);
-    pf::set_blend(pf::BLEND_ALPHA);
-    pf::set_alpha(boardAlpha);
-    pf::set_transform(0, 1, 1);
-    pf::draw_image(boardImage, 400, 310, 0);
-    DrawShadowText(u"Hit the target", 400, 200, font24, ALIGN_CENTRE, 255, 255, 255);
-    DrawShadowText(u"summary", 400, 230, font24, ALIGN_CENTRE, 255, 255, 255);
-    pf::set_image_font(font16);
+    DrawSummaryHeading(boardAlpha, 200);
     DrawShadowText(pf::concat_text(u"Maximum possible score: ", pf::int_to_text(thrown * 100)), 225, 270, nullptr,
                    ALIGN_LEFT, 255, 255, 255);
     DrawShadowText(pf::concat_text(u"You scored: ", pf::int_to_text(gameTotal)), 225, 290, nullptr, ALIGN_LEFT, 255,

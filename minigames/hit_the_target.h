@@ -116,7 +116,13 @@ class THitTheTarget {
   void SpinBanner(const pf::ImageRef& banner, int millis);
   void EndGame();
 
-  // The boards of the summary and the pause menu, loaded at first use and kept.
+  // The board of the target and gun summaries, loaded at its first use and kept.
+  const pf::ImageRef& SummaryBoard();
+  // That board at (400, 310) at the alpha, "Hit the target" and "summary" on it from
+  // titleY down; leaves the small font current for the lines below.
+  void DrawSummaryHeading(float alpha, int titleY);
+
+  // The boards of the summaries and the pause menu, loaded at first use and kept.
   pf::ImageRef summaryBoardImage;
   pf::ImageRef pauseBoardImage;
 };

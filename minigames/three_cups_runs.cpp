@@ -250,7 +250,10 @@ int RunCareerCups() {
     cups.Resolve();   // the payout and its sound come with the reveal's first frame
     if (!round.Reveal()) break;
 
+    // The question answers to keys: one pressed while the cups were still rising (a
+    // second "1" or "2" after the pick) must not answer it before it is seen.
     pf::mouse_hit(1);
+    pf::flush_keys();
     if (roundsLeft > 1) {
       RunPhase(
           [&] {

@@ -16,12 +16,13 @@ TLogoIntro::TLogoIntro()
     : shapeImage(pf::load_image(u"gfx/logo/czerw z cieniem.png", 1)),
       arcImage(pf::load_image(u"gfx/logo/luk.png", 1)),
       frameImage(pf::load_image(u"gfx/logo/biala ramka.png", 1)) {
-  // Seven letters from five pictures: the second and the fifth serve twice.
+  // Seven letters from five pictures, "GOOD EGG": the G (first picture) and the egg-shaped
+  // O (second) serve twice; the last G has a narrow picture of its own, as its slot is.
   pf::ImageRef pictures[5];
   for (int k = 0; k < 5; ++k) {
     pictures[k] = pf::load_image(u"gfx/logo/letter" + pf::int_to_text(k + 1) + u".png", 1);
   }
-  static const int kPictureOfLetter[7] = {0, 1, 2, 3, 4, 1, 4};
+  static const int kPictureOfLetter[7] = {0, 1, 1, 2, 3, 0, 4};
   for (int i = 0; i < 7; ++i) letterImages[i] = pictures[kPictureOfLetter[i]];
   sloganImage = pf::load_image(u"gfx/logo/slogan.png", 1);
   timer = pf::create_timer(1000);

@@ -25,21 +25,12 @@
 #include "platform/runtime.h"
 #include "platform/timebase.h"
 
+TOverlayMedia overlayMedia;
+
 namespace {
 
 // The overlays' pictures and jingles, loaded at first use and kept for the whole run:
 // a jingle freed when its overlay returns would be cut off.
-struct OverlayMedia {
-  pf::ImageRef board;        // handle at its centre: pause menu and goals board
-  pf::ImageRef cornerBoard;  // handle at its top-left corner: statistics
-  pf::ImageRef ready;
-  pf::ImageRef go;
-  pf::ImageRef gameOver;
-  pf::ImageRef newHiscore;
-  pf::SoundRef gameOverJingle;
-  pf::SoundRef hiscoreJingle;
-};
-OverlayMedia media;
 
 const pf::ImageRef& Picture(pf::ImageRef& slot, const char16_t* path, bool centred) {
   if (!slot) {
@@ -210,7 +201,7 @@ void PauseGame(int) {
 }
 
 int ShowPauseMenu(int mode) {
-  const pf::ImageRef& board = Picture(media.board, u"gfx/inne/tablica.png", true);
+  const pf::ImageRef& board = Picture(overlayMedia.board, u"gfx/inne/tablica.png", true);
   const bool lostDay = mode == 2 || mode == 3;
   const bool offersShop = mode == 2;
   float boardAlpha = 0;
@@ -256,9 +247,9 @@ int ShowPauseMenu(int mode) {
 }
 
 int ShowReadyGo(int hud, int showGoals) {
-  const pf::ImageRef& ready = Picture(media.ready, u"gfx/inne/ready.png", true);
-  const pf::ImageRef& go = Picture(media.go, u"gfx/inne/go.png", true);
-  levelGoals->boardImage = Picture(media.board, u"gfx/inne/tablica.png", true);
+  const pf::ImageRef& ready = Picture(overlayMedia.ready, u"gfx/inne/ready.png", true);
+  const pf::ImageRef& go = Picture(overlayMedia.go, u"gfx/inne/go.png", true);
+  levelGoals->boardImage = Picture(overlayMedia.board, u"gfx/inne/tablica.png", true);
   levelGoals->boardAlpha = 0;
   pf::flush_keys();
   pf::flush_mouse();
@@ -324,8 +315,8 @@ int ShowReadyGo(int hud, int showGoals) {
 }
 
 int ShowGameOver(int mode) {
-  const pf::ImageRef& picture = Picture(media.gameOver, u"gfx/inne/game-over.png", false);
-  const pf::SoundRef& jingle = Jingle(media.gameOverJingle, u"sfx/inne/gameover1.ogg");
+  const pf::ImageRef& picture = Picture(overlayMedia.gameOver, u"gfx/inne/game-over.png", false);
+  const pf::SoundRef& jingle = Jingle(overlayMedia.gameOverJingle, u"sfx/inne/gameover1.ogg");
   pf::flush_keys();
   pf::flush_mouse();
   // The boy stands in the centre and takes no more eggs.
@@ -340,8 +331,8 @@ int ShowGameOver(int mode) {
 }
 
 int ShowNewHiscore(int mode, int) {
-  const pf::SoundRef& jingle = Jingle(media.hiscoreJingle, u"sfx/inne/hiscore1.ogg");
-  const pf::ImageRef& picture = Picture(media.newHiscore, u"gfx/inne/new-hiscore.png", true);
+  const pf::SoundRef& jingle = Jingle(overlayMedia.hiscoreJingle, u"sfx/inne/hiscore1.ogg");
+  const pf::ImageRef& picture = Picture(overlayMedia.newHiscore, u"gfx/inne/new-hiscore.png", true);
   pf::flush_keys();
   pf::flush_mouse();
   PlayJingle(jingle);
@@ -350,7 +341,7 @@ int ShowNewHiscore(int mode, int) {
 }
 
 int ShowGameStatistics(int mode) {
-  const pf::ImageRef& board = Picture(media.cornerBoard, u"gfx/inne/tablica.png", false);
+  const pf::ImageRef& board = Picture(overlayMedia.cornerBoard, u"gfx/inne/tablica.png", false);
   pf::TimerRef fade = pf::create_timer(100);
   float boardAlpha = 0;
   pf::flush_keys();

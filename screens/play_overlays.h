@@ -3,6 +3,22 @@
 // and the end-of-game statistics. Each runs its own frame loop until it ends and ends
 // the program on a window-close request.
 #pragma once
+#include "platform/audio.h"
+#include "platform/draw.h"
+
+// The overlays' pictures and jingles, each loaded at its first use and kept until
+// teardown empties the record.
+struct TOverlayMedia {
+  pf::ImageRef board;        // handle at its centre: pause menu and goals board
+  pf::ImageRef cornerBoard;  // handle at its top-left corner: statistics
+  pf::ImageRef ready;
+  pf::ImageRef go;
+  pf::ImageRef gameOver;
+  pf::ImageRef newHiscore;
+  pf::SoundRef gameOverJingle;
+  pf::SoundRef hiscoreJingle;
+};
+extern TOverlayMedia overlayMedia;
 
 // P in a play loop (and a career day losing focus). Leaving through the menu button sets
 // its clicked flag; otherwise the pointer goes back to the centre. The spawner's and the

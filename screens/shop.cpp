@@ -34,16 +34,16 @@ struct ItemRow {
 // The shop's sixteen items, by ShopItem.
 const ItemRow kItemTable[TShop::kItems] = {
     {u"Extra time!",          u"budzik.png",      u"budzik-c.png",      1000,
-     u"Give's you 45 extra seconds, so you can collect more eggs."},
+     u"Gives you 45 extra seconds, so you can collect more eggs."},
     {u"Cookies",              u"ciastka.png",     u"ciastka-c.png",     2000,
      u"Delicious cookies for extra strength. This will let you move faster. Lasts one level."},
     {u"Extra life!",          u"jajo.png",        u"jajo-c.png",        15000,
      u"Extra life so you can play longer."},
     {u"Lucky Clover",         u"koniczyna.png",   u"koniczyna-c.png",   900,
-     u"Get clover and see all the luck that can happen to you. Youe hens will more likely give you better "
+     u"Get clover and see all the luck that can happen to you. Your hens will more likely give you better "
      u"eggs. Lasts one level."},
     {u"Small Dumb-bells",     u"hantla-1.png",    u"hantla-1c.png",     5000,
-     u"Hantles are very good for training strength. The stronger you are the faster you move. Lasts forever!"},
+     u"Dumb-bells are very good for training strength. The stronger you are the faster you move. Lasts forever!"},
     {u"Average Dumb-bells",   u"hantla-2.png",    u"hantla-2c.png",     10000,
      u"Even more power for your muscles. Buy them and be faster."},
     {u"Big Dumb-bells",       u"hantla-3.png",    u"hantla-3c.png",     15000,

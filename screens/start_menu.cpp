@@ -50,6 +50,11 @@ void LoadStartScreenImages() {
   startBackground = LoadTiledBackground(u"gfx/start/", u"start_screen", u"png", pf::IMG_MASKED);
 }
 
+void ForgetStartScreenImages() {
+  for (const StartImageFile& file : kStartImages) *file.image = nullptr;
+  startBackground = nullptr;
+}
+
 TStartMenu::TStartMenu(const TiledBackground& background, const pf::ImageRef& sky, const pf::ImageRef& frame)
     : background(background), sky(sky), frame(frame) {
   pf::set_image_handle(frame, 147, 423);   // bottom centre of the board

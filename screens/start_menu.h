@@ -33,6 +33,8 @@ extern TiledBackground startBackground;   // the start picture, masked over the 
 
 // Loads the pictures above once, during the last loading step.
 void LoadStartScreenImages();
+// Lets them go again (teardown).
+void ForgetStartScreenImages();
 
 class TStartMenu {
  public:

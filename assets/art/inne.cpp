@@ -11,6 +11,8 @@ namespace {
 using namespace art;
 
 const Rgb kLetterTop = rgb8(255, 244, 170), kLetterBottom = rgb8(250, 176, 40);
+// The rows of the "Next level!" banner that its lettering may use.
+constexpr int kNextLevelLetteringRows = 34;
 
 // Lettering centred in a w x h picture with a soft shadow under it.
 void word(cairo_t* cr, double w, double h, const std::string& s, double size, Rgb top, Rgb bottom,
@@ -114,6 +116,48 @@ void loading_picture(Out& out) {
   cairo_t* cr = c.cr();
   // On the loading screen's dark brown; the bar's trough at (41,114) 184x17.
   lettering(cr, 140, 46, "Zelvora", 44, kLetterTop, kLetterBottom, 3.5);
+  // Between the hen and the eggs she has laid, the game in small: a strip of straw under
+  // both, and a gutter from her nest down to the eggs with one egg rolling on it.
+  art2::Rng rng(40);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int k = 0; k < 46; ++k) {
+    double x = 14 + k * 5.2 + rng.uniform(-2, 2), y = 101 + rng.uniform(-2.5, 2.5);
+    double a = rng.uniform(-0.5, 0.5), len = rng.uniform(7, 12);
+    cairo_move_to(cr, x - len / 2 * std::cos(a), y - len / 2 * std::sin(a));
+    cairo_line_to(cr, x + len / 2 * std::cos(a), y + len / 2 * std::sin(a));
+    set(cr, k % 3 == 0 ? pal::wheat : pal::straw);
+    cairo_set_line_width(cr, 1.8);
+    cairo_stroke(cr);
+  }
+  // The gutter: a trough's floor seen from above it, and its front board.
+  const double gx0 = 56, gy0 = 80, gx1 = 188, gy1 = 95;   // the floor's far edge
+  const double floor = 5, board = 6;
+  cairo_move_to(cr, gx0, gy0);
+  cairo_line_to(cr, gx1, gy1);
+  cairo_line_to(cr, gx1, gy1 + floor);
+  cairo_line_to(cr, gx0, gy0 + floor);
+  cairo_close_path(cr);
+  fill_outline(cr, pal::wood_dark, 1.5);
+  cairo_move_to(cr, gx0, gy0 + floor);
+  cairo_line_to(cr, gx1, gy1 + floor);
+  cairo_line_to(cr, gx1, gy1 + floor + board);
+  cairo_line_to(cr, gx0, gy0 + floor + board);
+  cairo_close_path(cr);
+  shade_outline(cr, pal::wood_light, gx0, gy0 + floor, gx1 - gx0, gy1 - gy0 + board, 1.8);
+  const double ex = 128, ey = gy0 + floor + (ex - gx0) * (gy1 - gy0) / (gx1 - gx0) - 9;
+  for (int k = 0; k < 3; ++k) {   // speed lines behind the rolling egg
+    cairo_move_to(cr, ex - 26 + 3 * k, ey - 5 + 5 * k);
+    cairo_line_to(cr, ex - 13 + k, ey - 4 + 5 * k);
+  }
+  set(cr, pal::white, 0.7);
+  cairo_set_line_width(cr, 1.6);
+  cairo_stroke(cr);
+  cairo_save(cr);
+  cairo_translate(cr, ex, ey);
+  cairo_rotate(cr, 1.1);
+  cairo_scale(cr, 1.1, 1.1);
+  draw_egg_kind(cr, 1);
+  cairo_restore(cr);
   cairo_save(cr);
   cairo_translate(cr, 36, 80);
   cairo_scale(cr, 0.62, 0.62);
@@ -211,8 +255,9 @@ void key(cairo_t* cr, double x, double y, double w, const std::string& label, in
 void instructions(Out& out) {
   Canvas c(800, 600);
   cairo_t* cr = c.cr();
-  // Paper on a warm wall: a cheerful sheet that fades in over white.
-  set(cr, rgb8(250, 238, 206));
+  // Paper on a wooden wall: a cheerful sheet that fades in over white. The wall is dark
+  // enough for the white "Don't show again" label drawn on it at the bottom left.
+  set(cr, pal::wood);
   cairo_paint(cr);
   round_rect(cr, 14, 14, 772, 510, 20);
   fill_outline(cr, rgb8(255, 250, 236), 3);
@@ -356,7 +401,14 @@ void DrawInne(Out& out) {
   word_picture(out, "ready.png", 256, 96, "Ready?", 72);
   word_picture(out, "go.png", 256, 96, "Go!", 84, rgb8(210, 255, 150), rgb8(60, 170, 60));
   word_picture(out, "game-over.png", 256, 96, "Game over", 56, rgb8(255, 190, 170), rgb8(210, 50, 40));
-  word_picture(out, "nextlevel.png", 256, 64, "Next level!", 48, rgb8(220, 245, 255), rgb8(70, 150, 230));
+  {
+    // The classic game draws the level's goal ("Goal:" and the digits) over this picture
+    // from y 568, which is its row 37 at the largest scale: the lettering keeps to the
+    // rows above, shadow included, and the rest stays clear.
+    Canvas c(256, 64);
+    word(c.cr(), 256, kNextLevelLetteringRows, "Next level!", 34, rgb8(220, 245, 255), rgb8(70, 150, 230));
+    out.image("gfx/inne/nextlevel.png", c);
+  }
   {
     Canvas c(320, 96);
     word(c.cr(), 320, 96, "New high score!", 48, kLetterTop, kLetterBottom);

@@ -139,7 +139,8 @@ Mono hover_tick() {
   Mono m = blank(0.06);
   Random rng(101);
   knock(m, 0, {{2200, 1.0, 0.008}, {1100, 0.6, 0.012}}, 1.0, 0.1, rng);
-  return finish(m);
+  // Heard on every hover over the title music: a touch over it, never above it by much.
+  return finish(m, kEffectPeakDb - 4.0);
 }
 
 Mono map_dot_pik() {
@@ -196,20 +197,30 @@ Mono stone_in_basket() {
   splat(m, 0, 1500, 200, 0.02, 0.8, rng);
   grains(m, 0.005, 0.15, 400, 1800, 1.2, 0.0015, 0.7, 0.05, rng);   // the wicker crunching
   knock(m, 0.0, {{260, 0.3, 0.04}, {610, 0.2, 0.025}}, 1.0, 0.3, rng);
-  return finish(m);
+  // Its dense crunch is loud for its peak: level with the other catches over the music.
+  return finish(m, kEffectPeakDb - 4.0);
 }
 
 Mono egg_in_basket() {
+  // The most frequent reward, so it must carry on small speakers: the landing's low thump
+  // stays light, and most of the sound lies in a rising "plop", the wicker and a tiny
+  // two-note chime.
   Random rng(105);
   Mono m = blank(0.35);
-  thump(m, 0, 170, 95, 0.045, 0.8);
-  grains(m, 0.004, 0.09, 300, 2600, 1.2, 0.001, 0.35, 0.04, rng);
+  thump(m, 0, 200, 120, 0.03, 0.35);
+  grains(m, 0.004, 0.09, 300, 2600, 1.2, 0.001, 0.5, 0.04, rng);
   Osc o;
-  add_event(m, 0.008, 0.12, [&](double t) {   // the soft "plop"
-    double f = 260 + 280 * std::min(1.0, t / 0.03);
-    return 0.5 * o.sine(f) * decay(t, 0.035) * std::min(1.0, t / 0.003);
+  add_event(m, 0.006, 0.15, [&](double t) {   // the "plop", rising
+    double f = 420 + 360 * std::min(1.0, t / 0.035);
+    return 0.6 * o.sine(f) * decay(t, 0.04) * std::min(1.0, t / 0.003);
   });
-  return finish(m);
+  Osc c1, c2;
+  add_event(m, 0.03, 0.3, [&](double t) {   // the chime: G6 then D7 a moment later
+    double a = c1.sine(1568.0) * decay(t, 0.05);
+    double b = t < 0.045 ? 0.0 : c2.sine(2349.3) * decay(t - 0.045, 0.06);
+    return 0.22 * (a + b) * std::min(1.0, t / 0.002);
+  });
+  return finish(m, kEffectPeakDb - 2.0);
 }
 
 Mono rotten_squelch() {
@@ -242,7 +253,9 @@ Mono bonus_chime() {
   grains(m, 0.15, 0.5, 60, 9000, 2.0, 0.002, 0.12, 0.2, rng);   // a shimmer of sparkles
   Mono wet = reverb_mono(m, {0.5, 0.3, 1.0});
   add_into(m, wet, 0, 0.3);
-  return finish(m);
+  // A long ringing chime is far louder than a knock of the same peak: still the loudest
+  // catch, but only a little over the others.
+  return finish(m, kEffectPeakDb - 7.0);
 }
 
 Mono cluck(int take) {
@@ -304,7 +317,9 @@ Mono egg_splat(int take) {
   knock(m, 0, {{185, 0.5, 0.04}, {420, 0.3, 0.025}}, 1.0, 0.0, rng);   // the floorboards
   splat(m, 0.02, first ? 3200 : 2600, 350, first ? 0.08 : 0.1, 1.0, rng);
   droplets(m, 0.06, 0.3, first ? 6 : 4, 0.25, rng);
-  return finish(m);
+  // A lost egg must be heard over the henhouse music, and its sparse cracks carry little
+  // energy for their peak.
+  return finish(m, kEffectPeakDb + 1.5);
 }
 
 Mono floor_knock(int take) {

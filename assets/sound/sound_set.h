@@ -5,10 +5,15 @@
 
 namespace snd {
 
-// Levels: effects peak near -3 dBFS; music sits lower under the effects.
+// Levels: effects peak near -3 dBFS (a few trimmed where their energy for that peak is
+// unusual); music sits lower under the effects.
 constexpr double kEffectPeakDb = -3.0;
 constexpr double kMusicPeakDb = -5.0;
 constexpr double kJinglePeakDb = -4.0;
+// The title and henhouse tunes, played at 0.2 x the music volume: RMS over the loop and
+// the ceiling their peaks are limited to.
+constexpr double kQuietPlayedMusicRmsDb = -14.0;
+constexpr double kMusicCeilingDb = -1.0;
 
 // Menus and screens
 Mono hover_tick();

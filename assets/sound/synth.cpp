@@ -307,4 +307,83 @@ Mono finish_one_shot(Mono m, double fade_out, double peak_db) {
   return m;
 }
 
+namespace {
+
+// RMS over both sides, in dB below full scale.
+double rms_db(const Stereo& s) {
+  double sum = 0;
+  for (float v : s.left) sum += double(v) * v;
+  for (float v : s.right) sum += double(v) * v;
+  const size_t n = s.left.size() + s.right.size();
+  return n == 0 || sum <= 0 ? -200.0 : 10.0 * std::log10(sum / double(n));
+}
+
+// The gain that keeps a loop's peaks at or under `ceiling`, sample by sample: each peak
+// is met by a gain that bends down over the `ahead` samples before it and recovers with
+// a `release_seconds` time after it. Indices wrap, as the loop does.
+std::vector<float> limiter_gain(const Stereo& s, double ceiling, int ahead, double release_seconds) {
+  const int n = s.frames();
+  std::vector<float> need(static_cast<size_t>(n));   // the gain each sample alone would need
+  for (int i = 0; i < n; ++i) {
+    double p = std::max(std::abs(s.left[size_t(i)]), std::abs(s.right[size_t(i)]));
+    need[size_t(i)] = float(p > ceiling ? ceiling / p : 1.0);
+  }
+  auto at = [&](const std::vector<float>& v, int i) { return v[size_t(((i % n) + n) % n)]; };
+  // The least need within `ahead` samples either side, then its average over the same
+  // window: every sample within reach of a peak has a gain at or under the peak's need,
+  // so their average is too, and the gain moves smoothly into and out of it.
+  std::vector<float> least(static_cast<size_t>(n), 1.0f);
+  for (int i = 0; i < n; ++i) {
+    const float m = need[size_t(i)];
+    if (m >= 1.0f) continue;   // most samples need nothing
+    for (int k = -ahead; k <= ahead; ++k) {
+      float& l = least[size_t(((i + k) % n + n) % n)];
+      l = std::min(l, m);
+    }
+  }
+  std::vector<float> gain(static_cast<size_t>(n));
+  double sum = 0;
+  for (int k = -ahead; k <= ahead; ++k) sum += at(least, k);
+  const double width = 2 * ahead + 1;
+  for (int i = 0; i < n; ++i) {
+    gain[size_t(i)] = float(sum / width);
+    sum += at(least, i + ahead + 1) - at(least, i - ahead);
+  }
+  // A slow release after each peak, run round the loop twice so that the end's release
+  // carries over the seam into the start.
+  const double back = 1.0 - std::exp(-1.0 / (release_seconds * kRate));
+  double g = 1.0;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int i = 0; i < n; ++i) {
+      g = std::min(double(gain[size_t(i)]), g + (1.0 - g) * back);
+      if (pass == 1) gain[size_t(i)] = float(g);
+    }
+  }
+  return gain;
+}
+
+}  // namespace
+
+void master_loop(Stereo& s, double target_rms_db, double ceiling_db) {
+  const double ceiling = db_gain(ceiling_db);
+  const int ahead = samples_for(0.003);
+  const Stereo raw = s;
+  double drive = db_gain(target_rms_db - rms_db(raw));
+  // The limiter takes a little of the RMS it is given back; a few rounds find the drive
+  // that lands on the target.
+  for (int round = 0; round < 6; ++round) {
+    s = raw;
+    scale(s.left, drive);
+    scale(s.right, drive);
+    const std::vector<float> gain = limiter_gain(s, ceiling, ahead, 0.08);
+    for (int i = 0; i < s.frames(); ++i) {
+      s.left[size_t(i)] *= gain[size_t(i)];
+      s.right[size_t(i)] *= gain[size_t(i)];
+    }
+    const double miss = target_rms_db - rms_db(s);
+    if (std::abs(miss) < 0.05) break;
+    drive *= db_gain(miss);
+  }
+}
+
 }  // namespace snd

@@ -121,5 +121,9 @@ void remove_dc(Mono& m);
 // A one-shot sound made ready to write: no offset, a 1 ms fade in, `fade_out` seconds of
 // fade out, and its peak at `peak_db`.
 Mono finish_one_shot(Mono m, double fade_out, double peak_db);
+// A looping track made loud without raising its peaks: scaled until its RMS over both
+// sides is `rms_db`, while a look-ahead limiter holds every peak at or under `ceiling_db`.
+// The limiter's gain runs round the loop, so it is the same on both sides of the seam.
+void master_loop(Stereo& s, double rms_db, double ceiling_db);
 
 }  // namespace snd

@@ -22,6 +22,14 @@ Stereo finish_loop(const Song& song, uint64_t seed) {
   return s;
 }
 
+// The title and henhouse tunes play at a fifth of the music volume, under effects at the
+// full sound volume: mastered loud, so that they still sit only a few dB under them.
+Stereo finish_quiet_played_loop(const Song& song, uint64_t seed) {
+  Stereo s = render_song(song, seed);
+  master_loop(s, kQuietPlayedMusicRmsDb, kMusicCeilingDb);
+  return s;
+}
+
 }  // namespace
 
 Stereo title_theme() {
@@ -48,7 +56,7 @@ Stereo title_theme() {
       part(Voice::Brush, drum_line("....x.......x...", kSixteenth, 64, 0.8), 1.10, 0.1),
       part(Voice::Shaker, drum_line("o.x.o.x.o.x.o.x.", kSixteenth, 64, 0.5), 0.80, 0.4),
   };
-  return finish_loop(song, 21);
+  return finish_quiet_played_loop(song, 21);
 }
 
 Stereo henhouse_tune() {
@@ -75,7 +83,7 @@ Stereo henhouse_tune() {
       part(Voice::Hat, drum_line("x.o.x.o.x.o.x.o.", kSixteenth, 64, 0.6), 0.42, 0.3),
       part(Voice::Woodblock, drum_line("..............x...............xx", kSixteenth, 64, 0.6, 79), 0.39, -0.4),
   };
-  return finish_loop(song, 22);
+  return finish_quiet_played_loop(song, 22);
 }
 
 Stereo henhouse_tune_2() {
@@ -101,7 +109,7 @@ Stereo henhouse_tune_2() {
       part(Voice::Snare, drum_line("....x.......x...", kSixteenth, 64, 0.6), 0.65),
       part(Voice::Tambourine, drum_line("..x...x...x...x.", kSixteenth, 64, 0.5), 0.55, 0.35),
   };
-  return finish_loop(song, 23);
+  return finish_quiet_played_loop(song, 23);
 }
 
 Stereo map_tune() {

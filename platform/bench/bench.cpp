@@ -85,10 +85,11 @@ struct Scene {
   }
 };
 
-// This thread's CPU time in milliseconds: on a shared machine it counts only our work.
+// The process's CPU time in milliseconds: on a shared machine it counts only our work,
+// and in a window it includes the threads a GL driver rasterises on.
 double cpu_ms() {
   timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
   return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 

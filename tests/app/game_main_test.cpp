@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 #include "app/roles.h"
+#include "app/world.h"
 #include "platform/frame.h"
 #include "platform/headless.h"
 #include "support/headless_game.h"
@@ -140,7 +141,7 @@ TEST(TitleMusic, TearingTheGameDownStopsTheLoopingMusic) {
   PlayTitleMusic();
   const pf::ChannelRef playing = musicChannel;
   ASSERT_TRUE(pf::channel_playing(playing));
-  DestroyGameObjects();
+  DestroyWorld();
   EXPECT_EQ(musicChannel, nullptr);
   EXPECT_FALSE(pf::channel_playing(playing));
 }

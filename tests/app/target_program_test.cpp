@@ -14,9 +14,6 @@ namespace fs = std::filesystem;
 
 TEST(TargetProgram, FreeHitFromTheRelaxedMenuThrowsAndLeaves) {
   if (!test::program_built()) GTEST_SKIP() << "the game is not built";
-  const fs::path root = test::make_program_folder("target");
-  ASSERT_FALSE(root.empty());
-
   const std::string script =
       std::string("max-frames 3000\n") + test::kScriptToRelaxedMenu +
       // The relaxed menu's target picture.
@@ -29,23 +26,16 @@ TEST(TargetProgram, FreeHitFromTheRelaxedMenuThrowsAndLeaves) {
       "+200 move 430 200\n+202 click 1\n+230 click 1\n+232 click 1\n+330 shot landed.png\n+340 tap 27\n"
       "when play sfx/inne/title.ogg\n"
       "+20 shot back.png\n+30 tap 27\n";
-  const test::ProgramRun run = test::run_program(root, script);
-  ASSERT_TRUE(run.exited) << run.log;
-  EXPECT_EQ(run.exitCode, 0) << run.log;
+  const test::ProgramRun run = test::run_in_new_folder("target", script);
+  test::expect_clean_run_back_at_start(run);
 
   const std::string& trace = run.trace;
-  EXPECT_EQ(trace.find("load-failed"), std::string::npos) << trace;
   // Two throws; the first lands on the board, the second on the pole.
   const size_t firstThrow = trace.find("play sfx/tarcza/leci5.ogg");
   ASSERT_NE(firstThrow, std::string::npos) << trace;
   EXPECT_NE(trace.find("play sfx/tarcza/leci5.ogg", firstThrow + 1), std::string::npos) << trace;
   EXPECT_NE(trace.find("play sfx/tarcza/uderzenie-tarcza1.ogg", firstThrow), std::string::npos) << trace;
   EXPECT_NE(trace.find("play sfx/tarcza/uderzenie-slup1.ogg", firstThrow), std::string::npos) << trace;
-  EXPECT_NE(trace.find("shot back.png"), std::string::npos) << "back on the start screen\n" << trace;
-  EXPECT_NE(trace.find(" exit 0"), std::string::npos) << trace;
-
-  std::error_code ec;
-  fs::remove_all(root, ec);
 }
 
 namespace {

@@ -5,10 +5,12 @@
 // whose size the code's coordinates assume. Read with the game's own loaders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/pixmap.h"
 #include "platform/runtime.h"
@@ -191,6 +193,119 @@ TEST(LinedUpPictures, LitVillagesLeaveTheirNameStripClear) {
       for (int x = 0; x < p.width(); ++x) drawn += p.at(x, y).a != 0;
     EXPECT_EQ(drawn, 0);
   }
+}
+
+// The classic game draws the level's goal from y 568 over the "Next level!" picture, whose
+// top is at y 540 and which it scales up to 0.75: from row 37 down the picture must be
+// clear, and the lettering above it.
+TEST(LinedUpPictures, NextLevelLetteringStaysAboveTheGoalLine) {
+  Picture p("gfx/inne/nextlevel.png");
+  ASSERT_TRUE(p.loaded());
+  const int kFirstGoalRow = 37;   // (568 - 540) / 0.75, rounded down
+  int above = 0, below = 0;
+  for (int y = 0; y < p.height(); ++y)
+    for (int x = 0; x < p.width(); ++x) (y < kFirstGoalRow ? above : below) += p.at(x, y).a != 0;
+  EXPECT_GT(above, 500) << "no lettering";
+  EXPECT_EQ(below, 0) << "lettering under the goal's digits";
+}
+
+// The loading picture shows a hen and the eggs she laid; the space between them is drawn
+// on, not left as a gap.
+TEST(LinedUpPictures, LoadingPictureHasNoGapBetweenTheHenAndHerEggs) {
+  Picture p("gfx/inne/loading2.png");
+  ASSERT_TRUE(p.loaded());
+  for (int x = 64; x < 190; x += 2) {
+    int drawn = 0;
+    for (int y = 60; y < 110; ++y) drawn += p.at(x, y).a == 255;
+    EXPECT_GT(drawn, 0) << "column " << x << " is empty between the hen and the eggs";
+  }
+}
+
+// The logo intro on screen: the frame's outer edge is the rounded box x 133-662,
+// y 200-300; the red shape (its picture at (122,200)) lies inside it, and where the code's
+// square blue bar (x 402-662, y 200-300) reaches past the rounded corners, the frame's
+// picture (at (133,200)) covers it.
+namespace logo {
+constexpr double kLeft = 133, kTop = 200, kRight = 662, kBottom = 300, kRadius = 20.5;
+// How far (x + 0.5, y + 0.5) lies outside the frame's outer edge; 0 or less inside.
+double OutsideFrame(int x, int y) {
+  const double px = x + 0.5, py = y + 0.5;
+  const double cx = std::clamp(px, kLeft + kRadius, kRight - kRadius);
+  const double cy = std::clamp(py, kTop + kRadius, kBottom - kRadius);
+  if (px < kLeft || px > kRight || py < kTop || py > kBottom) return 1e9;
+  return std::hypot(px - cx, py - cy) - kRadius;
+}
+}  // namespace logo
+
+TEST(LinedUpPictures, LogoShapesStayInsideTheFrame) {
+  Picture shape("gfx/logo/czerw z cieniem.png");
+  Picture frame("gfx/logo/biala ramka.png");
+  ASSERT_TRUE(shape.loaded() && frame.loaded());
+  int outside = 0;
+  for (int y = 0; y < shape.height(); ++y)
+    for (int x = 0; x < shape.width(); ++x)
+      if (shape.at(x, y).a != 0 && logo::OutsideFrame(122 + x, 200 + y) > 0.75) ++outside;
+  EXPECT_EQ(outside, 0) << "pixels of the red shape outside the frame";
+  int uncovered = 0;
+  for (int y = 200; y < 300; ++y)
+    for (int x = 402; x < 662; ++x)
+      if (logo::OutsideFrame(x, y) > 0.75 && frame.at(x - 133, y - 200).a != 255) ++uncovered;
+  EXPECT_EQ(uncovered, 0) << "pixels of the blue bar's corners showing past the frame";
+}
+
+// The seven letter slots as the intro places them, each with the picture it shows
+// ("GOOD EGG": the G and the egg-shaped O serve twice). The glyphs stay inside the frame
+// (inside x 138-657, y 205-295), each word stands on one line, and the gaps between the
+// letters of a word are even while the gap between the words is clearly wider.
+TEST(LinedUpPictures, LogoLettersReadAsTwoEvenlySpacedWords) {
+  struct Slot {
+    int x, y;
+    const char* file;
+  };
+  const Slot kSlots[] = {
+      {142, 230, "letter1"}, {222, 230, "letter2"}, {302, 230, "letter2"}, {382, 230, "letter3"},
+      {502, 215, "letter4"}, {542, 215, "letter1"}, {622, 215, "letter5"},
+  };
+  const int kFirstOfSecondWord = 4;
+  struct Box {
+    int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
+  };
+  std::vector<Box> boxes;
+  for (const Slot& s : kSlots) {
+    Picture p(std::string("gfx/logo/") + s.file + ".png");
+    ASSERT_TRUE(p.loaded()) << s.file;
+    Box b;
+    for (int y = 0; y < p.height(); ++y)
+      for (int x = 0; x < p.width(); ++x)
+        if (p.at(x, y).a > 128) {
+          b.x0 = std::min(b.x0, s.x + x);
+          b.x1 = std::max(b.x1, s.x + x);
+          b.y0 = std::min(b.y0, s.y + y);
+          b.y1 = std::max(b.y1, s.y + y);
+        }
+    ASSERT_GE(b.x1, 0) << s.file << " is empty";
+    boxes.push_back(b);
+  }
+  int widest_in_word = 0, narrowest_in_word = 1 << 20;
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    SCOPED_TRACE("slot " + std::to_string(i));
+    const Box& b = boxes[i];
+    EXPECT_GE(b.x0, 138);
+    EXPECT_LE(b.x1, 656);
+    EXPECT_GE(b.y0, 205);
+    EXPECT_LE(b.y1, 294);
+    const bool word_start = i == 0 || int(i) == kFirstOfSecondWord;
+    if (!word_start) {
+      EXPECT_NEAR(b.y1, boxes[i - 1].y1, 2) << "not on its word's line";
+      const int gap = b.x0 - boxes[i - 1].x1;
+      widest_in_word = std::max(widest_in_word, gap);
+      narrowest_in_word = std::min(narrowest_in_word, gap);
+    }
+  }
+  EXPECT_GT(narrowest_in_word, 10) << "letters crowd each other";
+  EXPECT_LE(widest_in_word - narrowest_in_word, 10) << "uneven gaps within a word";
+  const int word_gap = boxes[kFirstOfSecondWord].x0 - boxes[kFirstOfSecondWord - 1].x1;
+  EXPECT_GT(word_gap, widest_in_word * 3 / 2) << "the words run together";
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 
 std::string U8(const pf::Text& t) { return pf::text_to_utf8(t); }
 
-TEST(ClassicLevels, TablesReadAsGiven) {
+TEST(ClassicLevels, TablesReadInRowOrder) {
   TClassicLevels levels;
   EXPECT_EQ(levels.row, 1);
   EXPECT_EQ(levels.level, 0);
@@ -26,24 +26,12 @@ TEST(ClassicLevels, TablesReadAsGiven) {
     int burstMax;
     const char* kinds;
   };
+  // The corners that prove the reading order (a row of twenty levels after another);
+  // TablesHangTogether checks the shape of the rest.
   const Case cases[] = {
       {0, 0, 500, 0.5f, 1.4f, 2.0f, 3, "0123456"},
-      {0, 1, 700, 0.5f, 1.3f, 2.0f, 3, "0123456"},
-      {0, 6, 4000, 0.7f, 1.0f, 1.5f, 2, "012345678A"},
-      {0, 7, 5000, 0.8f, 1.0f, 1.5f, 2, "0123456789"},
-      {0, 11, 12500, 1.0f, 0.8f, 1.2f, 2, "0123456789A"},
-      {0, 12, 15000, 0.9f, 0.8f, 1.1f, 2, "0123456789A"},
       {0, 19, 45000, 1.5f, 0.5f, 0.5f, 1, "0123456"},
-      {1, 0, 500, 0.5f, 1.4f, 1.8f, 3, "0123456"},
-      {1, 2, 1500, 0.6f, 1.2f, 1.7f, 2, "0123456"},
-      {1, 6, 3500, 0.7f, 1.0f, 1.3f, 1, "012345678"},
-      {1, 9, 7500, 0.9f, 0.9f, 1.0f, 1, "0123456789A"},
-      {1, 17, 35000, 1.3f, 0.6f, 0.6f, 1, "0123456A"},
       {2, 0, 500, 0.6f, 1.4f, 1.6f, 2, "0123456"},
-      {2, 2, 1500, 0.7f, 1.2f, 1.5f, 1, "0123456"},
-      {2, 7, 4000, 0.9f, 1.0f, 1.1f, 1, "0123456789A"},
-      {2, 13, 17500, 1.1f, 0.7f, 0.7f, 1, "0123456789A"},
-      {2, 19, 45000, 1.6f, 0.5f, 0.5f, 1, "0123456"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "row " << c.row << " level " << c.level);

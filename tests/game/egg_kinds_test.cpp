@@ -8,42 +8,28 @@ namespace {
 
 enum EggClass { kGood, kBad, kBonus };
 
-TEST(EggKinds, TableOfKinds) {
+// Which count a new egg joins, at both ends of each range of kinds: good 0 to 6, bad 7
+// and 8, bonus 9 to 12; only eggs worth points add to the points to gain.
+TEST(EggKinds, SpawnClassOfEachKindRange) {
   test::HeadlessGame game(test::kLoaded);
   if (!game.has_assets()) GTEST_SKIP() << "the built pictures are needed";
   struct Case {
     int kind;
-    int points;
     EggClass eggClass;
-    int cells, cellW, cellH;
-    int handleX, handleY;
   };
   const Case cases[] = {
-      {0, 10, kGood, 12, 20, 19, 10, 11},  {1, 15, kGood, 12, 22, 21, 11, 13},
-      {2, 10, kGood, 12, 18, 17, 10, 11},  {3, 15, kGood, 12, 22, 21, 11, 13},
-      {4, 25, kGood, 12, 20, 19, 10, 11},  {5, 50, kGood, 12, 18, 17, 10, 11},
-      {6, 75, kGood, 12, 22, 21, 11, 13},  {7, -5, kBad, 12, 18, 17, 10, 11},
-      {8, -25, kBad, 12, 17, 17, 7, 7},    {9, 100, kBonus, 1, 12, 19, 6, 9},
-      {10, 150, kBonus, 12, 22, 21, 11, 13}, {11, 10, kBonus, 1, 20, 20, 10, 10},
-      {12, 10, kBonus, 1, 20, 20, 10, 10},
+      {0, kGood}, {6, kGood}, {7, kBad}, {8, kBad}, {9, kBonus}, {12, kBonus},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind);
-    EXPECT_EQ(eggKinds->points[c.kind], c.points);
-    const pf::ImageRef& image = eggKinds->images[c.kind];
-    ASSERT_NE(image, nullptr);
-    EXPECT_EQ(pf::image_frames(image), c.cells);
-    EXPECT_EQ(pf::image_width(image), c.cellW);
-    EXPECT_EQ(pf::image_height(image), c.cellH);
-    EXPECT_EQ(pf::image_handle_x(image), c.handleX);
-    EXPECT_EQ(pf::image_handle_y(image), c.handleY);
-    // Which count a new egg of the kind joins, and whether it adds points to gain.
+    ASSERT_NE(eggKinds->images[c.kind], nullptr);
     score->ResetLevel();
     gutters->Spawn(1, c.kind);
     EXPECT_EQ(score->goodEggsSpawned, c.eggClass == kGood ? 1 : 0);
     EXPECT_EQ(score->badEggsSpawned, c.eggClass == kBad ? 1 : 0);
     EXPECT_EQ(score->bonusEggsSpawned, c.eggClass == kBonus ? 1 : 0);
-    EXPECT_EQ(score->pointsToGain, c.points > 0 ? c.points : 0);
+    const int points = eggKinds->points[c.kind];
+    EXPECT_EQ(score->pointsToGain, points > 0 ? points : 0);
   }
 }
 

@@ -133,7 +133,8 @@ TEST_F(HitTheTargetTest, ThrowTakesThreeClicksAndRefusesClicksAroundAFlight) {
   At(20).click(1);
   At(21).click(1);              // second throw
   At(30).tap(pf::VK_ESCAPE);    // between throws: the pause menu opens next frame
-  At(40).move(420, 258).press(1);   // held on "Quit to menu"
+  At(36).move(420, 258);
+  At(40).press(1);              // held on "Quit to menu"
   target->PlayCareerTarget();
 
   EXPECT_EQ(seen[2].phase, 2);
@@ -367,4 +368,28 @@ TEST_F(HitTheTargetTest, FreeGameMovesTheBoardBeforeASetAndNeverTouchesTheMoney)
   EXPECT_LT(Frames(), 190);
   EXPECT_EQ(target->targetMenuButton.clicked, 0);
   EXPECT_TRUE(target->eggs.empty());
+}
+
+TEST_F(HitTheTargetTest, QuittingAfterBuyingEggsTakesBackThePointsButNotThePrice) {
+  score->total = 2000;
+  score->money = 100;
+  LandEggsAt({REPEAT5(kIn8), kIn1});
+  WatchFlips(nullptr);
+  Begin();
+  for (int egg = 0; egg < 5; ++egg) ThrowAt(10 + 10 * egg, 428, 284);   // 400 points
+  At(70).click(1);
+  At(75).move(478 - kHalf, 322 - kHalf);
+  At(80).click(1);                // five more for 200
+  ThrowAt(90, 428, 284);          // 10 points
+  At(100).move(30 - kHalf, 565 - kHalf);
+  At(101).press(1);               // the corner button, between throws
+  At(102).release(1);
+  At(106).move(420, 258);
+  At(110).press(1);               // "Quit to menu"
+  target->PlayCareerTarget();
+
+  EXPECT_EQ(target->gameTotal, 410);
+  EXPECT_EQ(score->total, 2000);
+  EXPECT_EQ(score->money, 100 - 200) << "the eggs stay paid for";
+  EXPECT_EQ(menuButton->clicked, 1);
 }

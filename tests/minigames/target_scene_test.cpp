@@ -392,3 +392,27 @@ TEST_F(TargetScene, CrossHairLocksTheAimAndPutsThePointerBack) {
   EXPECT_EQ(pf::mouse_y(), 200);
   EXPECT_NEAR(BearingToCursor(kThrowOriginX, 4000, aim), pf::atan_deg((300.0 + aim.halfWidth - 437) / 4000) * 2, 1e-6);
 }
+
+TEST_F(TargetScene, UprightSliderStandsOnItsCentre) {
+  const pf::ImageRef bar = pf::load_anim_image(u"gfx/tarcza/cursors/suwaki.png", 256, 64, 0, 2, 3);
+  const pf::ImageRef marker = pf::load_image(u"gfx/tarcza/cursors/wskaznik.png", 3);
+  TAimSlider upright(610, 265, bar, marker, 0);
+  TAimSlider level(440, 420, bar, marker, 1);
+  EXPECT_EQ(upright.width, 64);
+  EXPECT_EQ(upright.height, 256);
+  pf::set_clear_color(0, 0, 0);
+  for (TAimSlider* slider : {&upright, &level}) {
+    SCOPED_TRACE(slider->horizontal ? "level" : "upright");
+    pf::clear_screen();
+    slider->Draw();
+    // The bar turned clockwise about its corner covers its own box, centred on (x, y).
+    const int left = static_cast<int>(slider->x) - slider->width / 2;
+    const int top = static_cast<int>(slider->y) - slider->height / 2;
+    const int inside = slider->width * slider->height -
+                       test::count_canvas_pixels(left, top, slider->width, slider->height, {0, 0, 0, 255});
+    const int everywhere = 800 * 600 - test::count_canvas_pixels(0, 0, 800, 600, {0, 0, 0, 255});
+    EXPECT_GT(inside, slider->width * slider->height / 2);
+    // Only the marker's tip may stand out of the box.
+    EXPECT_LT(everywhere - inside, 200);
+  }
+}

@@ -140,7 +140,10 @@ const char* const kRound = "stake show shuffle pick reveal";
 
 std::string Rounds(std::initializer_list<const char*> parts) {
   std::string out;
-  for (const char* p : parts) out += (out.empty() ? "" : " ") + std::string(p);
+  for (const char* p : parts) {
+    if (!out.empty()) out += ' ';
+    out += p;
+  }
   return out;
 }
 
@@ -194,6 +197,38 @@ TEST_F(ThreeCupsRuns, CareerAsksToPlayMoreWhileMoreThanOneRoundIsLeft) {
     EXPECT_EQ(Phases(), c.phases);
     EXPECT_EQ(score->pointsToGain, 100 * c.stakes) << "each stake adds its pot";
     EXPECT_EQ(menuButton->clicked, 0);
+  }
+}
+
+// A key pressed while the cups are still being lifted is not an answer to the question
+// that comes after them: the question waits for a key pressed once it shows.
+TEST_F(ThreeCupsRuns, CareerQuestionIsNotAnsweredByAKeyPressedBeforeItShows) {
+  struct Case {
+    const char* name;
+    int earlyKey;   // tapped in the first frame of the first round's reveal
+  };
+  const Case cases[] = {{"N", kKeyN}, {"1", kKey1}, {"Y", kKeyY}, {"2", kKey1 + 1}};
+  careerProgress->day = 3;   // row 0: three rounds
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    phases.clear();
+    score->money = 1000;
+    score->pointsToGain = 0;
+    int questions = 0;
+    int questionFrames = 0;
+    player = [&](const Seen& seen, pf::headless::FrameEvents& next) {
+      if (seen.phase == "more") ++questionFrames;
+      if (!seen.first) return;
+      if (seen.phase == "stake") next.tap(kKey1);
+      if (seen.phase == "pick") next.tap(kKey1 + 1);
+      if (seen.phase == "reveal" && questions == 0) next.tap(c.earlyKey);
+      // Yes to the first question, no to the second: two rounds in all.
+      if (seen.phase == "more") next.tap(++questions == 1 ? kKeyY : kKeyN);
+    };
+    RunCareerCups();
+    EXPECT_EQ(Phases(), Rounds({kRound, "more", kRound, "more"}));
+    EXPECT_EQ(score->pointsToGain, 200) << "two stakes";
+    EXPECT_EQ(questionFrames, 4) << "each question stands until the frame after its first";
   }
 }
 

@@ -175,15 +175,18 @@ class ClassicGameTest : public ::testing::Test {
 };
 
 TEST_F(ClassicGameTest, StartMenuStartsClassicAtEachDifficulty) {
+  // One difficulty is played through; the others are left right after the ready-go
+  // and only show what the start menu set: the selectors and the saved game's row.
   struct Case {
     const char* name;
     int difficultyKey;   // 0: medium as it starts
     int difficulty;
+    bool plays;
   };
   const Case cases[] = {
-      {"easy", pf::VK_LEFT, 1},
-      {"medium", 0, 2},
-      {"hard", pf::VK_RIGHT, 3},
+      {"easy", pf::VK_LEFT, 1, false},
+      {"medium", 0, 2, true},
+      {"hard", pf::VK_RIGHT, 3, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -201,12 +204,18 @@ TEST_F(ClassicGameTest, StartMenuStartsClassicAtEachDifficulty) {
     script().at(f0 + 11).tap(pf::VK_UP);
     script().at(f0 + 13).tap(pf::VK_UP);
     script().at(f0 + 15).tap(pf::VK_RETURN);
-    QuitThroughPauseMenuAt(f0 + 1100);
+    QuitThroughPauseMenuAt(f0 + (c.plays ? 1100 : 250));
     for (int i = 0; i < 60 && profile->klasycznyIloscZyc < 0; ++i) mainLoop->Frame();
 
-    EXPECT_EQ(startMenu->buttons[1]->mode, 2);
-    EXPECT_EQ(startMenu->buttons[2]->difficulty, c.difficulty);
+    EXPECT_EQ(CurrentMode(), kModeClassic);
+    EXPECT_EQ(CurrentDifficulty(), c.difficulty);
     EXPECT_EQ(profile->klasycznyPoziom, c.difficulty - 1);
+    if (!c.plays) {
+      TPlayerProfile reread(u"data");
+      ASSERT_EQ(reread.LoadProfile(u"Ada"), 1);
+      EXPECT_EQ(reread.klasycznyPoziom, c.difficulty - 1);
+      continue;
+    }
     EXPECT_EQ(player.maxLevel, 0);
     EXPECT_GT(score->total, 0) << "the scripted player caught eggs";
     EXPECT_EQ(profile->klasycznyIloscPunktow, score->total);

@@ -79,7 +79,7 @@ TEST(LogoIntro, PhasesEndOnTheirClockReadings) {
 TEST(LogoIntro, LettersFallLandBelowTheirLineAndBounceAboveIt) {
   test::HeadlessGame game(test::kGraphics, test::kNoAssets);
   test::write_solid_png("gfx/logo/letter1.png", 10, 10, kLetter);
-  test::write_solid_png("gfx/logo/letter4.png", 10, 10, kLetter);
+  test::write_solid_png("gfx/logo/letter3.png", 10, 10, kLetter);   // the picture of slot 3
   TLogoIntro intro;
   struct Case {
     const char* name;

@@ -393,6 +393,25 @@ TEST_F(PlayOverlaysTest, PauseMenuIgnoresHeldButtons) {
   At(13).move(400, 245);
   At(15).press(1);
   EXPECT_EQ(ShowPauseMenu(2), 2);
+  // And a lost day that no shop came before: no "Back to the shop" in its place.
+  Begin();
+  At(2).release(1).move(600, 450);
+  bool shopLineEmpty = false;
+  onFlip = [&](int frame) {
+    if (frame != 12) return;
+    pf::headless::save_screenshot(shots + "pause-menu-lost-day-no-shop.png");
+    // The shop's line would be white text across the board's green here.
+    int white = 0;
+    for (int x = 330; x < 470; ++x) {
+      const test::Rgba c = test::canvas_pixel(x, 252);
+      white += c.r > 200 && c.g > 200 && c.b > 200;
+    }
+    shopLineEmpty = white == 0;
+  };
+  At(13).move(400, 285);
+  At(15).press(1);
+  EXPECT_EQ(ShowPauseMenu(3), 1);
+  EXPECT_TRUE(shopLineEmpty);
 }
 
 TEST_F(PlayOverlaysTest, GameOverStopsTheMusicAndCentresTheBoy) {

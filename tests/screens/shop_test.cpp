@@ -189,6 +189,26 @@ TEST_F(Shop, TheHenOfferedSuitsTheWeakerSideAndGoesIntoItsWeakerNest) {
   EXPECT_EQ(shop->CanImproveANest(), 1);
 }
 
+// The descriptions a player reads when pointing at an item are spelt right.
+TEST_F(Shop, DescriptionsHaveNoMisspeltWords) {
+  struct Case {
+    int item;
+    const char16_t* wrong;
+    const char16_t* right;
+  };
+  const Case cases[] = {
+      {kExtraTime, u"Give's", u"Gives you 45 extra seconds"},
+      {kLuckyClover, u"Youe", u"Your hens will more likely"},
+      {kSmallDumbBells, u"Hantles", u"Dumb-bells are very good"},
+  };
+  for (const Case& c : cases) {
+    const pf::Text& text = shop->items[c.item].description;
+    SCOPED_TRACE(pf::text_to_utf8(text));
+    EXPECT_EQ(text.find(c.wrong), pf::Text::npos);
+    EXPECT_NE(text.find(c.right), pf::Text::npos);
+  }
+}
+
 TEST_F(Shop, EachItemTakesItsEffectAndAPriceAboveTheMoneyIsRefused) {
   struct Case {
     const char* name;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include "app/roles.h"
+#include "app/world.h"
 #include "platform/pixmap.h"
 
 namespace test {
@@ -45,20 +46,20 @@ HeadlessGame::HeadlessGame(GameStage stage, GameAssets assets, pf::headless::Con
   advance(stage);
 }
 
-HeadlessGame::~HeadlessGame() { DestroyGameObjects(); }
+HeadlessGame::~HeadlessGame() { DestroyWorld(); }
 
 void HeadlessGame::advance(GameStage stage) {
   while (stage_ < stage) {
     stage_ = static_cast<GameStage>(stage_ + 1);
     switch (stage_) {
       case kObjects:
-        CreateGameObjects();
+        CreateWorld();
         break;
       case kGraphics:
         OpenGameGraphics();
         break;
       case kLoaded:
-        mainLoop = new TMainLoop();
+        CreateMainLoop();
         RunLoadingSteps();
         break;
       case kStartScreen:

@@ -10,7 +10,8 @@
 // and load logs, screenshots), starts the platform as the game does, and runs the
 // game's start-up up to the stage asked for:
 //   kPlatform     services started, nothing of the game made
-//   kObjects      target media, lists, options read, the 27 role objects (graphics closed)
+//   kObjects      the world made (app/world.h): target media, lists, options, the role
+//                 objects (graphics closed)
 //   kGraphics     graphics opened as the options say, mouse hidden
 //   kLoaded       loading screen, fonts and the 25 loading steps (25 frames flipped)
 //   kStartScreen  start menu, continue dialog, maker logo, title music loaded

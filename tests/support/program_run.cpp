@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -58,6 +60,23 @@ ProgramRun run_program(const fs::path& root, const std::string& script) {
   run.log = read_all(root / "log.txt");
   run.trace = read_all(root / "out" / "trace.txt");
   return run;
+}
+
+ProgramRun run_in_new_folder(const char* tag, const std::string& script) {
+  const fs::path root = make_program_folder(tag);
+  if (root.empty()) return {};
+  ProgramRun run = run_program(root, script);
+  std::error_code ec;
+  fs::remove_all(root, ec);
+  return run;
+}
+
+void expect_clean_run_back_at_start(const ProgramRun& run) {
+  ASSERT_TRUE(run.exited) << run.log;
+  EXPECT_EQ(run.exitCode, 0) << run.log;
+  EXPECT_EQ(run.trace.find("load-failed"), std::string::npos) << run.trace;
+  EXPECT_NE(run.trace.find("shot back.png"), std::string::npos) << "back on the start screen\n" << run.trace;
+  EXPECT_NE(run.trace.find(" exit 0"), std::string::npos) << run.trace;
 }
 
 bool write_player(const std::filesystem::path& data, const char16_t* name,

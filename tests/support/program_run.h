@@ -11,6 +11,9 @@ class TPlayerProfile;
 namespace test {
 
 std::string read_all(const std::filesystem::path& path);
+// The plain text of a file of scrambled CR LF lines (a profile, the high scores), one
+// line per line.
+std::string read_unscrambled(const std::filesystem::path& path);
 
 // The built game is there to run (tests that need it skip otherwise).
 bool program_built();
@@ -34,13 +37,16 @@ extern const char* const kScriptToRelaxedMenu;
 // Writes script.txt into the folder and runs the game there headless.
 ProgramRun run_program(const std::filesystem::path& root, const std::string& script);
 
+// Runs a script in a new game folder of its own, removed again afterwards.
+ProgramRun run_in_new_folder(const char* tag, const std::string& script);
+
+// The run ended by itself with exit code 0, every file it asked for loaded, and it took
+// the screenshot "back.png", which the scripts take once back on the start screen.
+void expect_clean_run_back_at_start(const ProgramRun& run);
+
 // A new player in the folder's data/, as `edit` leaves the fresh profile, saved and
 // made the last player (data/profiles.ini). Returns false when it could not be saved.
 bool write_player(const std::filesystem::path& data, const char16_t* name,
                   const std::function<void(TPlayerProfile&)>& edit);
-
-// The plain text of a file of scrambled CR LF lines (a profile, the high scores), one
-// line per line.
-std::string read_unscrambled(const std::filesystem::path& path);
 
 }  // namespace test
