@@ -4,7 +4,8 @@
 # then from frame 1000 come key taps, pointer moves and clicks, about one event every
 # three frames, the same for the same seed. Half the clicks land on places where the
 # screens keep their buttons (start menu, dialogs' OK and Cancel, the bottom bar's Menu,
-# Back and Next, the change-player strip), so that the run gets past menus into play.
+# Back and Next, the change-player strip, the instructions' Next, the controls' OK), so
+# that the run gets past menus into play.
 #   scripts/soak-script.sh [FRAMES] [SEED] > soak.txt
 # The run must last: no Escape (it leaves the game from the start screen), no Enter or
 # Space (they press the chosen start-screen button, which the arrows may have moved to
@@ -21,7 +22,7 @@ awk -v frames="$frames" -v seed="$seed" 'BEGIN {
   print "+40 tap 40\n+42 tap 40\n+44 tap 39\n+46 tap 38\n+50 tap 13\n+60 type Soak\n+64 tap 13"
   # Arrows, W A S D, Home End PgUp PgDn, P, Ctrl, 1 2 3, and a few letters for names.
   n = split("37 38 39 40 87 65 83 68 36 35 33 34 80 17 49 50 51 78 79 75", keys, " ")
-  m = split("400,220 400,280 400,340 400,400 400,460 350,306 460,306 60,566 345,566 475,566 676,288", spots, " ")
+  m = split("400,220 400,280 400,340 400,400 400,460 350,306 460,306 60,566 345,566 475,566 676,288 720,578 560,360", spots, " ")
   skipMove = -1
   for (f = 1000; f < frames; f++) {
     r = rand()
