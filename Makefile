@@ -2,6 +2,8 @@
 BUILD_DIR ?= build
 # The sanitizer build: everything again under ASan and UBSan with clang, plus the fuzz targets.
 ASAN_DIR ?= build-asan
+# The fuzzing build: the sanitizer build with libFuzzer's coverage counters in all code.
+FUZZ_DIR ?= build-fuzz
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
 # Stop at the first finding of either sanitizer, with the stack of an undefined operation.
@@ -30,10 +32,14 @@ build-asan: deps
 	CC=clang CXX=clang++ cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVORA_SANITIZE=ON
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 
-# Each fuzz target in turn for FUZZ_SECONDS (FUZZ_TARGETS picks some); README, "Fuzzing".
-fuzz: build-asan
+# Each fuzz target in turn for FUZZ_SECONDS (FUZZ_TARGETS picks some); README, "Sanitizers
+# and fuzzing".
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DZELVORA_SANITIZE=ON -DZELVORA_FUZZ_COVERAGE=ON
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz-targets
 	$(SANITIZER_ENV) LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp \
-	  FUZZ_SECONDS=$(FUZZ_SECONDS) cmake --build $(ASAN_DIR) --target fuzz
+	  FUZZ_SECONDS=$(FUZZ_SECONDS) cmake --build $(FUZZ_DIR) --target fuzz
 
 asset-sheets: build
 	cmake --build $(BUILD_DIR) --target asset-sheets
@@ -42,4 +48,4 @@ bench: build
 	cd $(BUILD_DIR) && ./platform_bench
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR)
