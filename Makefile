@@ -1,14 +1,23 @@
 # Two entry points: `make play` and `make test`. Both install what is missing first.
 BUILD_DIR ?= build
+# The sanitizer build: everything again under ASan and UBSan with clang, plus the fuzz targets.
+ASAN_DIR ?= build-asan
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+FUZZ_SECONDS ?= 60
+# Stop at the first finding of either sanitizer, with the stack of an undefined operation.
+# ctest gives each test the leak check's suppressions itself (tests/sanitizers/lsan.supp).
+SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: play test deps build asset-sheets bench clean
+.PHONY: play test deps build build-asan fuzz asset-sheets bench clean
 
 play: build
 	cd $(BUILD_DIR)/dist && ./zelvora
 
-test: build
+# The suite on the normal build, then again under the sanitizers with the fuzz corpus replayed.
+test: build build-asan
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600
+	cd $(ASAN_DIR) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) --timeout 600
 
 deps:
 	./scripts/install-deps.sh
@@ -17,6 +26,15 @@ build: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
+build-asan: deps
+	CC=clang CXX=clang++ cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVORA_SANITIZE=ON
+	cmake --build $(ASAN_DIR) -j $(JOBS)
+
+# Each fuzz target in turn for FUZZ_SECONDS (FUZZ_TARGETS picks some); README, "Fuzzing".
+fuzz: build-asan
+	$(SANITIZER_ENV) LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp \
+	  FUZZ_SECONDS=$(FUZZ_SECONDS) cmake --build $(ASAN_DIR) --target fuzz
+
 asset-sheets: build
 	cmake --build $(BUILD_DIR) --target asset-sheets
 
@@ -24,4 +42,4 @@ bench: build
 	cd $(BUILD_DIR) && ./platform_bench
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR)

@@ -57,6 +57,10 @@ struct Config {
   // The real program run from a script: passing max_frames ends the run with exit code 2
   // (pf::ProgramEnded) and a message on standard error instead of pf::FrameLimit.
   bool frame_limit_ends_program = false;
+  // The sound and load logs that in-process tests read (sound_log, load_log). The real
+  // program run from a script writes its trace instead and keeps no logs, so that its
+  // memory stays flat however long it runs.
+  bool keep_logs = true;
 };
 
 struct SoundEvent {

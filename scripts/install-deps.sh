@@ -8,6 +8,7 @@ packages=(
   libsdl2-dev libpng-dev libjpeg-dev libfreetype-dev libvorbis-dev libopenjp2-7-dev
   libcairo2-dev libopenjp2-tools
   libgtest-dev googletest
+  clang libclang-rt-dev
   fonts-comic-neue fonts-dejavu-core
   xvfb xauth libx11-dev
 )

@@ -226,9 +226,11 @@ class HeadlessBackend : public internal::Backend {
       }
     }
     // The current frame may still gain events (a test adds them, an anchor fires); the
-    // ones before it are done for good.
+    // ones before it are done for good, and are dropped so that a long run's memory stays
+    // flat (a tap or click also adds its release to the next frame).
     g->pump_from = g->frames;
     g->applied.erase(g->applied.begin(), g->applied.lower_bound(g->frames));
+    frames.erase(frames.begin(), frames.lower_bound(g->frames));
   }
 
   void warp_mouse(int, int) override {}
@@ -238,14 +240,14 @@ class HeadlessBackend : public internal::Backend {
 
 // The services' reports, installed as the recorder (platform/internal/hooks.h).
 void State::record_load(const std::string& path, bool ok) {
-  loads.push_back(path);
+  if (cfg.keep_logs) loads.push_back(path);
   if (!ok) trace_line("load-failed " + path);
   fire_anchor("load", path);
 }
 
 void State::record_sound(const std::string& what, const std::string& path, double volume, double rate,
                          bool loop) {
-  sounds.push_back({frames, clock, what, path, volume, rate, loop});
+  if (cfg.keep_logs) sounds.push_back({frames, clock, what, path, volume, rate, loop});
   if (what == "play") {
     plays.push_back({path, volume, rate});
     fire_anchor("play", path);
@@ -290,7 +292,8 @@ void install(const Config& cfg) {
   g = new State;
   g->cfg = cfg;
   g->clock = cfg.clock_start;
-  g->script = cfg.script;
+  // Only the backend's own copy of the script is read from here on.
+  g->script = std::move(g->cfg.script);
   g->anchors = cfg.anchors;
   if (!cfg.trace_path.empty()) {
     ensure_parent_folder(cfg.trace_path);

@@ -202,6 +202,7 @@ bool install_headless_from_environment() {
   cfg.out_dir = headless::from_start_folder(out && *out ? out : "headless-out");
   cfg.trace_path = cfg.out_dir + "/trace.txt";
   cfg.frame_limit_ends_program = true;
+  cfg.keep_logs = false;
   headless::install(cfg);
   return true;
 }

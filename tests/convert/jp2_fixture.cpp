@@ -11,6 +11,17 @@
 
 namespace fs = std::filesystem;
 
+#if defined(__SANITIZE_ADDRESS__)
+#define ZELVORA_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZELVORA_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifndef ZELVORA_ADDRESS_SANITIZER
+#define ZELVORA_ADDRESS_SANITIZER 0
+#endif
+
 namespace fixture {
 
 int CompOrigin(int imageOrigin, int step) { return (imageOrigin + step - 1) / step; }
@@ -167,7 +178,19 @@ RunResult RunConverter(const fs::path& folder, bool video, long memoryKb) {
   // XDG_RUNTIME_DIR as a login session has it, so that a library probing for a display
   // fails quietly rather than complaining on standard error.
   std::string cmd = "cd '" + folder.string() + "' && ";
-  if (memoryKb > 0) cmd += "ulimit -v " + std::to_string(memoryKb) + " && ";
+  if (memoryKb > 0) {
+#if ZELVORA_ADDRESS_SANITIZER
+    // AddressSanitizer reserves terabytes of address space for its shadow at start, so a
+    // limit on the address space stops every program. Its allocator enforces the same
+    // bound instead: a larger allocation, or a larger resident size, ends the program.
+    const std::string mb = std::to_string(memoryKb / 1024);
+    const char* inherited = std::getenv("ASAN_OPTIONS");
+    cmd += "ASAN_OPTIONS='" + std::string(inherited ? inherited : "") +
+           ":max_allocation_size_mb=" + mb + ":hard_rss_limit_mb=" + mb + "' ";
+#else
+    cmd += "ulimit -v " + std::to_string(memoryKb) + " && ";
+#endif
+  }
   cmd += "env -u DISPLAY -u WAYLAND_DISPLAY -u ZELVORA_ROOT"
                     " -u ZELVORA_SCRIPT -u SDL_VIDEODRIVER XDG_RUNTIME_DIR='" + folder.string() +
                     "' GFXCONVERT_LOG=1";

@@ -157,8 +157,8 @@ TEST_F(CareerDayTest, ALostDayChargesEntersTheScoreAndOffersTheWayOn) {
     SCOPED_TRACE(c.name);
     // The career is hard; the start menu shows medium.
     const int goal = StartOn(c.day, 2);
-    highScores->Table(2, 3)->clear();
-    highScores->Table(2, 2)->clear();
+    test::EmptyScoreTable(2, 3);
+    test::EmptyScoreTable(2, 2);
     score->total = 20000;
     score->money = 5000;
     careerProgress->speedStep = 2;

@@ -473,8 +473,8 @@ TEST_F(CareerSeasonTest, TheFinishedCareerEntersTheTableOfItsOwnDifficulty) {
   for (const Case c : {Case{30000, 1}, Case{0, 0}}) {
     SCOPED_TRACE(c.total);
     log.clear();
-    highScores->Table(2, 1)->clear();
-    highScores->Table(2, 3)->clear();
+    test::EmptyScoreTable(2, 1);
+    test::EmptyScoreTable(2, 3);
     startMenu->buttons[2]->difficulty = 1;   // the start menu shows easy; the career is hard
     SaveCareer(41, 1, 0, 0);
     profile->karieraPoziom = 2;

@@ -248,6 +248,40 @@ TEST(HeadlessRun, SoundLogKeepsFrameAndTime) {
   EXPECT_TRUE(pf::headless::sound_log().empty());
 }
 
+// A long scripted run holds only the frames still to come: each frame's events, and the
+// releases its taps and clicks add to the next frame, are dropped once read. Run as the
+// real program does (no logs), its sounds and loads leave nothing behind either.
+TEST(HeadlessRun, ALongScriptLeavesNothingBehind) {
+  for (bool keepLogs : {true, false}) {
+    SCOPED_TRACE(keepLogs ? "logs kept, as for tests" : "no logs, as for the real program");
+    Config cfg;
+    cfg.keep_logs = keepLogs;
+    constexpr int kFrames = 2000;
+    for (int f = 1; f <= kFrames; ++f) cfg.script.at(f).tap(65).move(f % 800, f % 600).click(1);
+    cfg.script.at(kFrames + 10).tap(66);
+    HeadlessSession s(cfg);
+    int taps = 0;
+    int clicks = 0;
+    for (int f = 1; f <= kFrames; ++f) {
+      flip(1);
+      taps += pf::key_hit(65);
+      clicks += pf::mouse_hit(1);
+      pf::internal::note_sound("play", "sfx/a.ogg", 1, 1, false);
+      pf::internal::note_load("gfx/a.png", true);
+    }
+    EXPECT_EQ(taps, kFrames);
+    EXPECT_EQ(clicks, kFrames);
+    const auto& frames = pf::headless::script().frames;
+    ASSERT_FALSE(frames.empty());
+    EXPECT_GE(frames.begin()->first, pf::headless::frame()) << "a frame already read is kept";
+    EXPECT_LE(frames.size(), 3u) << "the current frame, its releases and the tap to come";
+    EXPECT_EQ(pf::headless::sound_log().size(), keepLogs ? size_t(kFrames) : 0u);
+    EXPECT_EQ(pf::headless::load_log().size(), keepLogs ? size_t(kFrames) : 0u);
+    flip(10);
+    EXPECT_EQ(pf::key_hit(66), 1) << "the events still to come are kept";
+  }
+}
+
 TEST(HeadlessRun, ModeListIsConfigurable) {
   Config cfg;
   cfg.modes = {{640, 480, 16, 60}, {800, 600, 24, 70}};

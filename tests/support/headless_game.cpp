@@ -83,6 +83,12 @@ std::string HeadlessGame::read_file(const std::string& relative) const {
   return all.str();
 }
 
+void EmptyScoreTable(int kind, int difficulty) {
+  ScoreTable table = highScores->Table(kind, difficulty);
+  for (TScoreEntry* e : *table) delete e;
+  table->clear();
+}
+
 void SetSavedCareer(int lives) {
   const int smallHens[4] = {3, 6, 12, 9};
   profile->karieraIloscZyc = lives;

@@ -59,6 +59,10 @@ class HeadlessGame {
   bool has_assets_ = false;
 };
 
+// Empties one high-score table (kind 1 classic, 2 career; difficulty 1 to 3), freeing its
+// entries, which the tables own.
+void EmptyScoreTable(int kind, int difficulty);
+
 // Makes the current profile hold a career that can be continued (the map of day 5 on the
 // profile's row) with `lives`; lives -1 leave nothing to continue.
 void SetSavedCareer(int lives);

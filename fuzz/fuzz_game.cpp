@@ -1,0 +1,46 @@
+#include "fuzz_game.h"
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include "game/line_scrambler.h"
+#include "platform/runtime.h"
+#include "platform/text.h"
+#include "support/headless_game.h"
+
+namespace fuzz {
+
+void StartGame() {
+  static std::unique_ptr<test::HeadlessGame> game;
+  if (game) return;
+  // The readers' one-line reports of damaged files would drown the fuzzer's output.
+  pf::show_platform_warnings(false);
+  game = std::make_unique<test::HeadlessGame>(test::kObjects, test::kNoAssets);
+}
+
+void WriteFile(const std::string& relative, const uint8_t* data, size_t size) {
+  const std::filesystem::path p(relative);
+  if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path());
+  std::ofstream(p, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+void WriteFile(const std::string& relative, const std::string& bytes) {
+  WriteFile(relative, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+}
+
+std::string ScrambledLines(const uint8_t* data, size_t size) {
+  std::string out;
+  size_t start = 0;
+  while (start <= size) {
+    size_t end = start;
+    while (end < size && data[end] != '\n') ++end;
+    const std::string line(reinterpret_cast<const char*>(data) + start, end - start);
+    out += pf::text_to_latin1(ScrambleLine(pf::text_from_latin1(line)));
+    out += "\r\n";
+    start = end + 1;
+  }
+  return out;
+}
+
+}  // namespace fuzz
