@@ -103,10 +103,12 @@ void TStandings::ScoreCompetition() {
       }
     }
   }
-  rows[playerRow]->name = profile->nazwaGracza;
+  NamePlayerRow();
   // The mark survives in the saved profile, so the player's row can be found again there.
   for (int i = 0; i < kStandingsRows; ++i) rows[i]->reserved = i == playerRow ? 1 : 0;
 }
+
+void TStandings::NamePlayerRow() { rows[playerRow]->name = profile->nazwaGracza; }
 
 void TStandings::RestorePlayerRow(const pf::Text& playerName) {
   for (int i = kFirstRow; i <= kLastRow; ++i) {

@@ -29,6 +29,9 @@ class TStandings {
   // One competition day: the player's place from the day's level score, the others drawn
   // near their rows, points paid, the table sorted and the player's row named and marked.
   virtual void ScoreCompetition();
+  // The player's row shows the player's name: a new season starts with a competitor's
+  // name in that row, and a failed day shows the table without scoring it.
+  void NamePlayerRow();
   // After the rows were loaded from a profile: the player's row is the one marked
   // `reserved` 1, else the last of rows 1-20 bearing the player's name, else row 20.
   void RestorePlayerRow(const pf::Text& playerName);

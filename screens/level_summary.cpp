@@ -76,8 +76,12 @@ LevelSummary::LevelSummary() : day_(careerProgress->day), goal_(levelGoals->Curr
   bonus_ = careerProgress->BonusPoints();
   reached_ = careerProgress->GoalReached() != 0;
   // Only a passed day counts for the competition: a failed one is played again, and
-  // scoring each attempt would pay every rival that day's points again and again.
-  if (day_ >= kFirstCompetitionDay && reached_) standings->ScoreCompetition();
+  // scoring each attempt would pay every rival that day's points again and again. Its
+  // table still shows the player's own name on the player's row.
+  if (day_ >= kFirstCompetitionDay) {
+    if (reached_) standings->ScoreCompetition();
+    else standings->NamePlayerRow();
+  }
   // The bonus is only paid on a passed day, so only then does it count for the rank.
   careerProgress->UpdateRank(reached_ ? bonus_ : 0);
 }

@@ -223,10 +223,15 @@ void tree(cairo_t* cr, double x, double y, double s) {
 
 // A vignette: a scene on a sky-and-ground wash inside a rounded brown border, the
 // scene clipped to the border.
+// A framed scene of w x h, drawn as if the picture were `drawnHeight` high and squeezed
+// into the frame; `clearBelow` rows at the bottom stay transparent, for a picture that the
+// book also places low on a page whose edge it must not cross.
 void scene(Out& out, const char* file, int w, int h, Rgb top, Rgb bottom, double horizon,
-           const std::function<void(cairo_t*)>& draw) {
+           const std::function<void(cairo_t*)>& draw, int clearBelow = 0) {
   Canvas c(w, h);
   cairo_t* cr = c.cr();
+  const int drawnHeight = h;
+  h -= clearBelow;
   round_rect(cr, 4, 4, w - 8, h - 8, 26);
   cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
   Rgb haze = lighter(top, 0.5), foot = darker(bottom, 0.15);
@@ -239,6 +244,7 @@ void scene(Out& out, const char* file, int w, int h, Rgb top, Rgb bottom, double
   cairo_pattern_destroy(g);
   cairo_save(cr);
   cairo_clip(cr);
+  cairo_scale(cr, 1.0, double(h) / drawnHeight);
   draw(cr);
   cairo_restore(cr);
   round_rect(cr, 4, 4, w - 8, h - 8, 26);
@@ -276,7 +282,9 @@ void pictures(Out& out) {
           }
           old_man(cr, 190, 204, 1.05);
           boy(cr, 70, 204, 1.0, false);
-        });
+        },
+        // Placed at y 330 on a right-hand page that ends near y 538.
+        14);
   // page 3: the old champion with his trophy
   scene(out, "gfx/story/page3.png", 230, 160, rgb8(240, 220, 170), rgb8(200, 170, 120), 0.75,
         [](cairo_t* cr) {

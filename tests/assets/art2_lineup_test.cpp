@@ -198,6 +198,20 @@ TEST(LinedUpPictures, LitVillagesLeaveTheirNameStripClear) {
 // The classic game draws the level's goal from y 568 over the "Next level!" picture, whose
 // top is at y 540 and which it scales up to 0.75: from row 37 down the picture must be
 // clear, and the lettering above it.
+// The book draws the forest picture at y 330 on a page whose paper ends near y 538: the
+// picture's opaque part must end above that edge.
+TEST(LinedUpPictures, StoryPicturesStayOnTheirPages) {
+  Picture p("gfx/story/page2.png");
+  ASSERT_TRUE(p.loaded());
+  int lastOpaqueRow = -1;
+  for (int y = 0; y < p.height(); ++y) {
+    for (int x = 0; x < p.width(); ++x) {
+      if (p.at(x, y).a > 0) lastOpaqueRow = y;
+    }
+  }
+  EXPECT_LE(330 + lastOpaqueRow, 538);
+}
+
 TEST(LinedUpPictures, NextLevelLetteringStaysAboveTheGoalLine) {
   Picture p("gfx/inne/nextlevel.png");
   ASSERT_TRUE(p.loaded());

@@ -59,7 +59,10 @@ class CareerSeasonTest : public testing::Test {
     careerScreens.RunShop = [this](const std::shared_ptr<pf::List<pf::Text>>& list) {
       if (list) {
         std::string items;
-        for (const pf::Text& item : *list) items += " " + U8(item);
+        for (const pf::Text& item : *list) {
+          items += ' ';
+          items += U8(item);
+        }
         Log("shop saved" + items);
       } else {
         Log("shop");

@@ -184,7 +184,8 @@ TEST_F(LevelSummaryTest, PagesTurnedByKeysAndClicks) {
 }
 
 // A failed day: "failed", no secondary goal, and on the competition page the place with
-// the table as it was.
+// the table as it was, the player's row under the player's own name (a new season starts
+// with a competitor's name there).
 TEST_F(LevelSummaryTest, FailedDayShowsTheTableUnchanged) {
   NEED_ASSETS();
   standings->rows[1]->points = 77;   // a season under way, the player in row 20
@@ -209,6 +210,8 @@ TEST_F(LevelSummaryTest, FailedDayShowsTheTableUnchanged) {
   EXPECT_EQ(StandingsPoints(), 77);
   EXPECT_EQ(careerProgress->place, 16);
   EXPECT_TRUE(orangeOnTable) << "the player's row under the top ten";
+  EXPECT_EQ(standings->playerRow, 20);
+  EXPECT_EQ(U8(standings->rows[20]->name), "Ada");
   EXPECT_EQ(score->total, 3000);
 }
 
