@@ -202,7 +202,7 @@ void THitTheTarget::DrawPrompt() {
   }
 }
 
-void THitTheTarget::DrawTargetRound(int keyHelp) {
+void THitTheTarget::DrawField() {
   scene.Draw();
   DrawEggs(1);
   board.Draw();
@@ -213,6 +213,10 @@ void THitTheTarget::DrawTargetRound(int keyHelp) {
   eggTray.Draw();
   scene.DrawRingLabel(lastResult);
   score->DrawScore(1);
+}
+
+void THitTheTarget::DrawTargetRound(int keyHelp) {
+  DrawField();
   score->DrawMoney();
   DrawPrompt();
   if (buyQuestionOpen) DrawBuyEggsQuestion();
@@ -448,16 +452,7 @@ int THitTheTarget::ShowTargetPauseMenu() {
 
     // The game stands still behind the board.
     pf::clear_screen();
-    scene.Draw();
-    DrawEggs(1);
-    board.Draw();
-    DrawEggs(0);
-    scatterSlider.Draw();
-    strengthSlider.Draw();
-    scene.DrawStool();
-    eggTray.Draw();
-    scene.DrawRingLabel(lastResult);
-    score->DrawScore(1);
+    DrawField();
 
     alpha = RaiseAlpha(alpha);
     pf::set_blend(pf::BLEND_ALPHA);

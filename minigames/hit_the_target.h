@@ -38,6 +38,9 @@ class THitTheTarget {
   // takes the game's points and money back and sets the global menu button's clicked
   // flag, the career's quit request.
   virtual void PlayCareerTarget();
+  // The field as it stands: scene, thrown eggs around the board, sliders, stool, tray, the
+  // last ring's label and the score; what a round and its pause menu both show.
+  void DrawField();
   // One frame of a target game; keyHelp adds the free game's two key lines.
   virtual void DrawTargetRound(int keyHelp);
   // The career game's end board; returns 1 once the player leaves it.
