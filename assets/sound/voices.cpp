@@ -52,6 +52,9 @@ Mono struck(double hz, double tau, std::initializer_list<Partial> partials, doub
   });
 }
 
+// Which output of the filter a noise hit takes.
+constexpr int kLow = 0, kBand = 1, kHigh = 2;
+
 // Filtered noise shaped by an envelope: the common body of drums and rustles.
 template <class Env>
 Mono noise_hit(double seconds, double hz, double q, int mode, Env&& env, Random& rng) {
@@ -59,12 +62,10 @@ Mono noise_hit(double seconds, double hz, double q, int mode, Env&& env, Random&
   f.set(hz, q);
   return render(seconds, [&](double t) {
     f.process(rng.bipolar());
-    double v = mode == 0 ? f.low : mode == 1 ? f.band : f.high;
+    double v = mode == kLow ? f.low : mode == kBand ? f.band : f.high;
     return v * env(t);
   });
 }
-
-constexpr int kLow = 0, kBand = 1, kHigh = 2;
 
 // Level of each voice, in dB, so that an eighth note of any of them sounds about as loud
 // as of any other; the tunes' part gains then say only how the mix is balanced.

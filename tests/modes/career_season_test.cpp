@@ -146,14 +146,14 @@ std::vector<int> Without(std::vector<int> v, int day) {
 }
 
 TEST_F(CareerSeasonTest, AWholeCareerVisitsEveryScreenOnItsDays) {
-  careerScreens.PlayCareerDay = [this, pass = careerScreens.PlayCareerDay](int mode, int time, int s) {
+  careerScreens.PlayCareerDay = [pass = careerScreens.PlayCareerDay](int mode, int time, int s) {
     pass(mode, time, s);
     // The player leads after day 7's competition only.
     standings->playerRow = careerProgress->day == 7 ? 1 : 5;
     if (careerProgress->day == 21) standings->rows[1]->name = u"Marion";
     if (careerProgress->day == 21) standings->rows[7]->points = 90;
   };
-  careerScreens.ShowCareerMap = [this, map = careerScreens.ShowCareerMap] {
+  careerScreens.ShowCareerMap = [map = careerScreens.ShowCareerMap] {
     if (careerProgress->day == 22) {
       EXPECT_EQ(standings->rows[7]->points, 0) << "the second season starts from 0";
     }
@@ -253,7 +253,7 @@ TEST_F(CareerSeasonTest, QuittingLeavesTheCheckpointOfTheLastStepDone) {
     log.clear();
     quitAt = c.quitAt;
     // A day left through the pause menu: 70 seconds still on the clock.
-    playDay = [this] {
+    playDay = [] {
       if (menuButton->clicked) levelTimer->Start(70);
       else levelTimer->Start(0);
     };
