@@ -1,6 +1,7 @@
 #include "app/main_loop.h"
 
 #include "app/roles.h"
+#include "common/close_request.h"
 #include "platform/frame.h"
 #include "platform/input.h"
 #include "platform/runtime.h"
@@ -53,7 +54,7 @@ int TMainLoop::Frame() {
     sampledMouseY = pf::mouse_y();
   }
   pf::flip_frame(-1);
-  if (pf::close_requested()) pf::end_program();   // nothing is saved
+  EndOnCloseRequest();   // nothing is saved
   return LoopEnds(panelWasClosed) ? 0 : 1;
 }
 

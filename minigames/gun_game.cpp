@@ -1,6 +1,7 @@
 #include "minigames/gun_game.h"
 
 #include <algorithm>
+#include "common/close_request.h"
 #include "common/cloud_layer.h"
 #include "common/fonts.h"
 #include "common/text_drawing.h"
@@ -171,7 +172,7 @@ void THitTheTarget::PlayZivodudGun() {
     score->DrawScore(1);
     aimCursor.Draw();
     pf::flip_frame(-1);
-    if (pf::close_requested()) pf::end_program();
+    EndOnCloseRequest();
 
     if (timer.seconds <= 0 && ended == 0) {
       endTime = pf::elapsed_millis();
@@ -231,7 +232,7 @@ int THitTheTarget::ShowGunSummary(int gunScore, int gunThrown, int personalBest,
     else DrawShadowText(u"Exit", 470, 380, font24, ALIGN_LEFT, 255, 255, 255);
     aimCursor.Draw();
     pf::flip_frame(-1);
-    if (pf::close_requested()) pf::end_program();
+    EndOnCloseRequest();
 
     if (pf::mouse_down(1)) {
       if (overNewGame) return 0;

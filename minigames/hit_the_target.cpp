@@ -1,5 +1,6 @@
 #include "minigames/hit_the_target.h"
 
+#include "common/close_request.h"
 #include "common/cloud_layer.h"
 #include "common/fonts.h"
 #include "common/text_drawing.h"
@@ -26,7 +27,7 @@ constexpr int kNoX = 318, kYesX = 478, kAnswerY = 322;
 
 void FlipFrame() {
   pf::flip_frame(-1);
-  if (pf::close_requested()) pf::end_program();
+  EndOnCloseRequest();
 }
 
 // Board and texts of the summary and the pause menu are drawn at the board's alpha.

@@ -1,6 +1,7 @@
 #include "minigames/three_cups_runs.h"
 
 #include <algorithm>
+#include "common/close_request.h"
 #include "common/fonts.h"
 #include "common/menu_button.h"
 #include "common/text_drawing.h"
@@ -37,7 +38,7 @@ void RunPhase(Frame frame, Over over) {
   for (;;) {
     frame();
     pf::flip_frame(-1);
-    if (pf::close_requested()) pf::end_program();
+    EndOnCloseRequest();
     if (over()) return;
   }
 }

@@ -1,5 +1,6 @@
 #include "modes/career_day.h"
 
+#include "common/close_request.h"
 #include "common/fonts.h"
 #include "common/menu_button.h"
 #include "common/options_file.h"
@@ -195,7 +196,7 @@ int PlayCareerDay(int mode, int time, int startScore) {
         DrawShadowText(u"Press SPACE to skip tutorial", 400, 570, font16, ALIGN_CENTRE, 255, 255, 255);
       }
       pf::flip_frame(-1);
-      if (pf::close_requested()) pf::end_program();
+      EndOnCloseRequest();
       if (pf::app_suspended()) PauseGame(2);
       // Losing focus pauses, and the pause screen's menu button then leaves at once.
       if (menuButton->clicked) {

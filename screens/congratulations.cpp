@@ -1,5 +1,6 @@
 #include "screens/congratulations.h"
 
+#include "common/close_request.h"
 #include "common/cursor.h"
 #include "common/options_file.h"
 #include "platform/audio.h"
@@ -94,7 +95,7 @@ void ShowCongratulations(int reason) {
     pf::set_image_font(smallFont);
     line.Draw(255, 255, 255);
     cursor->Draw(1, 1);
-    if (pf::close_requested()) pf::end_program();
+    EndOnCloseRequest();
     pf::flip_frame(-1);
     if (pf::mouse_hit(1)) break;
   }
@@ -102,7 +103,7 @@ void ShowCongratulations(int reason) {
   pf::set_alpha(0);
   pf::clear_screen();
   pf::draw_image(picture, 0, 0, 0);
-  if (pf::close_requested()) pf::end_program();
+  EndOnCloseRequest();
   pf::flip_frame(-1);
   pf::set_alpha(1);
   pf::stop_channel(channel);

@@ -1,5 +1,6 @@
 #include "screens/credits.h"
 
+#include "common/close_request.h"
 #include "platform/frame.h"
 #include "platform/input.h"
 #include "platform/runtime.h"
@@ -93,7 +94,7 @@ void TCredits::Run() {
     count = count + 1;
     Draw();
     Tick();
-    if (pf::close_requested()) pf::end_program();
+    EndOnCloseRequest();
     pf::flip_frame(-1);
     const bool typed = pf::get_char() != 0;
     const bool clicked = pf::mouse_hit(1) != 0;

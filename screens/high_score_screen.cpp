@@ -1,5 +1,6 @@
 #include "screens/high_score_screen.h"
 
+#include "common/close_request.h"
 #include "common/cursor.h"
 #include "common/fonts.h"
 #include "common/menu_button.h"
@@ -44,7 +45,7 @@ void THighScoreScreen::SlideIn() {
     pf::set_transform(0, 1, 1);
     DrawTiledBackground(board, 0, pf::float_to_int(600.0 * pf::cos_deg(a)));
     cursor->Draw(1, 1);
-    if (pf::close_requested()) pf::end_program();
+    EndOnCloseRequest();
     pf::flip_frame(-1);
     if (pf::mouse_hit(1)) break;
   }
@@ -100,7 +101,7 @@ void THighScoreScreen::ShowHighScores() {
     DrawScoreTable(kind, difficulty);
     DrawButtons(prevImage, nextImage);
     cursor->Draw(1, 1);
-    if (pf::close_requested()) pf::end_program();
+    EndOnCloseRequest();
     pf::flip_frame(-1);
     const int escape = pf::key_hit(pf::VK_ESCAPE);
     if (escape > 0 || menuButton->clicked) {

@@ -1,5 +1,6 @@
 #include "screens/instructions.h"
 
+#include "common/close_request.h"
 #include "common/cursor.h"
 #include "common/fonts.h"
 #include "common/text_drawing.h"
@@ -76,7 +77,7 @@ int ShowInstructions() {
     box.Update();
     next.Update();
     cursor->Draw(1, 1);
-    if (pf::close_requested()) pf::end_program();
+    EndOnCloseRequest();
     pf::flip_frame(-1);
     // A press must begin on a control to act: one held elsewhere is let go.
     if (pf::mouse_down(1) && !box.hovered && !next.hovered) pf::flush_mouse();

@@ -1,6 +1,7 @@
 #include "screens/level_summary.h"
 
 #include <algorithm>
+#include "common/close_request.h"
 #include "common/fonts.h"
 #include "common/text_drawing.h"
 #include "game/career_progress.h"
@@ -205,7 +206,7 @@ int LevelSummary::Run() {
     pf::set_alpha(1);
     pf::set_color(255, 255, 255);
     pf::flip_frame(-1);
-    if (pf::close_requested()) pf::end_program();
+    EndOnCloseRequest();
   }
   return 0;
 }

@@ -1,5 +1,6 @@
 #include "screens/options_screen.h"
 
+#include "common/close_request.h"
 #include "common/cursor.h"
 #include "common/fonts.h"
 #include "common/title_music.h"
@@ -381,7 +382,7 @@ void RunOptionsScreen() {
     screen.Update();
     screen.Draw();
     cursor->Draw(1, 1);
-    if (pf::close_requested()) pf::end_program();
+    EndOnCloseRequest();
     pf::flip_frame(-1);
   }
   pf::flush_keys();

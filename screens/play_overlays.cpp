@@ -1,5 +1,6 @@
 #include "screens/play_overlays.h"
 
+#include "common/close_request.h"
 #include "common/cursor.h"
 #include "common/fonts.h"
 #include "common/menu_button.h"
@@ -54,7 +55,7 @@ void PlayJingle(const pf::SoundRef& sound) {
 
 void FlipFrame() {
   pf::flip_frame(-1);
-  if (pf::close_requested()) pf::end_program();
+  EndOnCloseRequest();
 }
 
 // A typed character or a click ends the overlays that wait for "any key".

@@ -1,6 +1,7 @@
 #include "screens/shop.h"
 
 #include <algorithm>
+#include "common/close_request.h"
 #include "common/cursor.h"
 #include "common/fonts.h"
 #include "common/menu_button.h"
@@ -476,7 +477,7 @@ int TShop::Run(const std::shared_ptr<pf::List<pf::Text>>& saved) {
     Draw();
     score->DrawMoney();
     cursor->Draw(1, 1);
-    if (pf::close_requested()) pf::end_program();
+    EndOnCloseRequest();
     pf::flip_frame(-1);
     if (pf::key_hit(pf::VK_ESCAPE) || leave || menuButton->clicked) {
       score->pulseAlpha = 0.8f;

@@ -1,5 +1,6 @@
 #include "screens/story_book.h"
 
+#include "common/close_request.h"
 #include "common/cursor.h"
 #include "common/fonts.h"
 #include "common/options_file.h"
@@ -277,7 +278,7 @@ float RaiseFade(float fade) {
 }
 
 void FlipFrame() {
-  if (pf::close_requested()) pf::end_program();
+  EndOnCloseRequest();
   pf::flip_frame(-1);
 }
 

@@ -1,5 +1,6 @@
 #include "screens/village_map.h"
 
+#include "common/close_request.h"
 #include "common/cursor.h"
 #include "common/fonts.h"
 #include "common/menu_button.h"
@@ -86,7 +87,7 @@ constexpr int kMenuKeyStage = 2;   // the stage that leaves the map
 
 void FlipFrame() {
   pf::flip_frame(-1);
-  if (pf::close_requested()) pf::end_program();
+  EndOnCloseRequest();
 }
 
 // Everything the map shows under the board, at the map's alpha.
