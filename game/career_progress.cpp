@@ -312,6 +312,11 @@ void LoadDayLengths() {
   }
 }
 
+int DayLengthSeconds(int day) {
+  if (day < 0 || day >= kCareerDays || dayLengths[day] == nullptr) return 0;
+  return dayLengths[day]->seconds;
+}
+
 TSpeedBanner::TSpeedBanner() : image(pf::load_image(u"gfx/inne/speed.png", pf::IMG_FILTERED)) {}
 
 void TSpeedBanner::Start() {

@@ -12,6 +12,7 @@ constexpr int kSpeedSteps = 3;       // the egg speed stages inside a day
 constexpr int kSpeedStepMillis = 60000;   // a step lasts a minute of play
 constexpr int kRanks = 20;
 constexpr int kPlaces = 20;          // competitors in a village competition
+constexpr int kCareerTargetGames = 20;   // "Hit the target" follows the even days 2 to 40
 
 class TCareerProgress {
  public:
@@ -69,6 +70,10 @@ extern TDaneLevelu* dayLengths[kCareerDays];
 
 // Fills the 42 day records from the built-in day lengths (the records live for the run).
 void LoadDayLengths();
+
+// The seconds of a day's clock (0 for a day outside the table or before the records are
+// filled).
+int DayLengthSeconds(int day);
 
 // "Speed up" sliding right and fading in and out over 81 frames.
 class TSpeedBanner {

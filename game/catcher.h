@@ -13,6 +13,12 @@ struct TPozycja {
   int frame = 0;
 };
 
+// What the shop's boosts put into the catcher, and so the most a player's file holds.
+constexpr int kExtraTimeSeconds = 45;   // "Extra time!": added to the next day's clock
+constexpr float kCookiesBonus = 0.2f;   // added to the speed for one day
+constexpr float kDumbBellFactors[3] = {1.25f, 1.5f, 2.0f};   // small, average, big
+constexpr int kTopBoostLevel = 3;       // the clover's and the grain's levels are 1 to 3
+
 // One walking path: a frame range of one animation set.
 struct TSciezka {
   int frameFrom = 0;

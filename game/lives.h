@@ -5,6 +5,10 @@
 #include "platform/draw.h"
 #include "platform/list.h"
 
+// The most lives a game holds, and so the most a player's file keeps: far above the three
+// a game starts with and the one that each of a career's 37 shop visits can add.
+constexpr int kMostLives = 99;
+
 struct TLifeIcon {
   int x = 0;
   int y = 0;

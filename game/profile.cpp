@@ -1,14 +1,15 @@
 #include "game/profile.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "game/career_progress.h"
+#include "game/catcher.h"
 #include "game/line_scrambler.h"
+#include "game/lives.h"
 #include "game/standings.h"
 #include "platform/files.h"
 #include "platform/timebase.h"
@@ -23,55 +24,113 @@ const pf::Text kItemKey = u"zawartoscKurnika";
 const pf::Text kStandingsKey = u"klasyfikacja";
 constexpr int kShopItems = 16;
 
-// The numeric lines of a player file, in the order they are written (after the name,
-// version and date lines). Each names an int field, an element of a nest array, or a real.
-struct NumberField {
-  const char16_t* key;
-  int TPlayerProfile::*number;
-  int (TPlayerProfile::*nests)[4];
-  int nest;
-  float TPlayerProfile::*real;
+// Far above any score or purse a player can reach, and far enough below 2^31 that adding
+// a catch's points or a day's bonus can never overflow.
+constexpr int kPointsBound = 1000000000;
+
+struct Range {
+  double low, high;
+};
+
+// What loading makes of a value outside its field's range.
+enum Outside {
+  kHeld,            // the nearest bound
+  kDropsClassic,    // a new player's value, and the saved classic game is dropped
+  kDropsCareer,     // a new player's value, and the saved career is dropped
+  kOtherNestsHen,   // a new player's hen of that nest; 0, an empty nest, stays
+  kDayClock,        // above: the bound; below 0: the clock of the day played afresh
 };
 
 using P = TPlayerProfile;
-const NumberField kNumberFields[] = {
-    {u"klasycznyIloscPunktow",    &P::klasycznyIloscPunktow,    nullptr,   0, nullptr},
-    {u"klasycznyIloscPunktowMax", &P::klasycznyIloscPunktowMax, nullptr,   0, nullptr},
-    {u"klasycznyEtap",            &P::klasycznyEtap,            nullptr,   0, nullptr},
-    {u"klasycznyCzas",            &P::klasycznyCzas,            nullptr,   0, nullptr},
-    {u"klasycznyIloscZyc",        &P::klasycznyIloscZyc,        nullptr,   0, nullptr},
-    {u"klasycznyPoziom",          &P::klasycznyPoziom,          nullptr,   0, nullptr},
-    {u"karieraIloscZyc",          &P::karieraIloscZyc,          nullptr,   0, nullptr},
-    {u"karieraIloscPunktow",      &P::karieraIloscPunktow,      nullptr,   0, nullptr},
-    {u"karieraIloscPunktowMax",   &P::karieraIloscPunktowMax,   nullptr,   0, nullptr},
-    {u"karieraEtap",              &P::karieraEtap,              nullptr,   0, nullptr},
-    {u"karieraCzas",              &P::karieraCzas,              nullptr,   0, nullptr},
-    {u"karieraPoziom",            &P::karieraPoziom,            nullptr,   0, nullptr},
-    {u"karieraOstatniPodetap",    &P::karieraOstatniPodetap,    nullptr,   0, nullptr},
-    {u"karieraIloscZycNaStarcie", &P::karieraIloscZycNaStarcie, nullptr,   0, nullptr},
-    {u"kuryP0",                   nullptr,                      &P::kuryP, 0, nullptr},
-    {u"kuryP1",                   nullptr,                      &P::kuryP, 1, nullptr},
-    {u"kuryP2",                   nullptr,                      &P::kuryP, 2, nullptr},
-    {u"kuryP3",                   nullptr,                      &P::kuryP, 3, nullptr},
-    {u"kury0",                    nullptr,                      &P::kury,  0, nullptr},
-    {u"kury1",                    nullptr,                      &P::kury,  1, nullptr},
-    {u"kury2",                    nullptr,                      &P::kury,  2, nullptr},
-    {u"kury3",                    nullptr,                      &P::kury,  3, nullptr},
-    {u"szczescie",                &P::szczescie,                nullptr,   0, nullptr},
-    {u"wspomaganie",              nullptr,                      nullptr,   0, &P::wspomaganie},
-    {u"pasza",                    &P::pasza,                    nullptr,   0, nullptr},
-    {u"extraTime",                &P::extraTime,                nullptr,   0, nullptr},
-    {u"sila",                     nullptr,                      nullptr,   0, &P::sila},
-    {u"kasa",                     &P::kasa,                     nullptr,   0, nullptr},
-    {u"instrukcja",               &P::instrukcja,               nullptr,   0, nullptr},
-    {u"iloscOdznak",              &P::iloscOdznak,              nullptr,   0, nullptr},
-    {u"kurnikLocalPoints",        &P::kurnikLocalPoints,        nullptr,   0, nullptr},
-    {u"mgPunktowMax",             &P::mgPunktowMax,             nullptr,   0, nullptr},
+
+// The clock saved with a day: at most the day's length and the extra time the shop sells.
+Range DayClockRange(const P& p) { return {0, double(DayLengthSeconds(p.karieraEtap) + kExtraTimeSeconds)}; }
+// The step a saved day resumes at: -1 (a tutorial day on its clock) on days 0 and 1 only,
+// else 0 (none saved) to 4 (the shop).
+Range ResumeStepRange(const P& p) { return {p.karieraEtap <= 1 ? -1.0 : 0.0, 4}; }
+
+constexpr Range kPoints = {-kPointsBound, kPointsBound};
+constexpr Range kLives = {-1, kMostLives};   // -1: no game saved
+constexpr Range kFlag = {0, 1};
+
+// The numeric lines of a player file, in the order they are written (after the name,
+// version and date lines). Each names an int field, an element of a nest array, or a real,
+// and the range loading holds it to: wide enough for every value the game writes.
+struct NumberField {
+  const char16_t* key;
+  int P::*number;
+  int (P::*nests)[4];
+  int nest;
+  float P::*real;
+  Range range;
+  Outside outside = kHeld;
+  Range (*dayRange)(const P&) = nullptr;   // in place of range: one that depends on the day
 };
 
-// The hen ids each nest may hold (0: the nest's default), and a new player's hens.
-const int kNestFirstId[4] = {1, 4, 10, 7};
+const NumberField kNumberFields[] = {
+    {u"klasycznyIloscPunktow",    &P::klasycznyIloscPunktow,    nullptr,   0, nullptr, kPoints},
+    {u"klasycznyIloscPunktowMax", &P::klasycznyIloscPunktowMax, nullptr,   0, nullptr, kPoints},
+    {u"klasycznyEtap",            &P::klasycznyEtap,            nullptr,   0, nullptr, {0, 19}, kDropsClassic},
+    // Stored and loaded only: nothing counts with it.
+    {u"klasycznyCzas",            &P::klasycznyCzas,            nullptr,   0, nullptr, {0, kPointsBound}},
+    {u"klasycznyIloscZyc",        &P::klasycznyIloscZyc,        nullptr,   0, nullptr, kLives},
+    {u"klasycznyPoziom",          &P::klasycznyPoziom,          nullptr,   0, nullptr, {0, 2}, kDropsClassic},
+    {u"karieraIloscZyc",          &P::karieraIloscZyc,          nullptr,   0, nullptr, kLives},
+    {u"karieraIloscPunktow",      &P::karieraIloscPunktow,      nullptr,   0, nullptr, kPoints},
+    {u"karieraIloscPunktowMax",   &P::karieraIloscPunktowMax,   nullptr,   0, nullptr, kPoints},
+    {u"karieraEtap",              &P::karieraEtap,              nullptr,   0, nullptr, {0, 41}, kDropsCareer},
+    {u"karieraCzas",              &P::karieraCzas,              nullptr,   0, nullptr, {}, kDayClock, DayClockRange},
+    {u"karieraPoziom",            &P::karieraPoziom,            nullptr,   0, nullptr, {0, 2}, kDropsCareer},
+    {u"karieraOstatniPodetap",    &P::karieraOstatniPodetap,    nullptr,   0, nullptr, {}, kDropsCareer, ResumeStepRange},
+    {u"karieraIloscZycNaStarcie", &P::karieraIloscZycNaStarcie, nullptr,   0, nullptr, kLives},
+    {u"kuryP0",                   nullptr,                      &P::kuryP, 0, nullptr, kFlag},
+    {u"kuryP1",                   nullptr,                      &P::kuryP, 1, nullptr, kFlag},
+    {u"kuryP2",                   nullptr,                      &P::kuryP, 2, nullptr, kFlag},
+    {u"kuryP3",                   nullptr,                      &P::kuryP, 3, nullptr, kFlag},
+    // Each nest's own three hens, by the catcher's ids.
+    {u"kury0",                    nullptr,                      &P::kury,  0, nullptr, {1, 3}, kOtherNestsHen},
+    {u"kury1",                    nullptr,                      &P::kury,  1, nullptr, {4, 6}, kOtherNestsHen},
+    {u"kury2",                    nullptr,                      &P::kury,  2, nullptr, {10, 12}, kOtherNestsHen},
+    {u"kury3",                    nullptr,                      &P::kury,  3, nullptr, {7, 9}, kOtherNestsHen},
+    {u"szczescie",                &P::szczescie,                nullptr,   0, nullptr, {0, kTopBoostLevel}},
+    {u"wspomaganie",              nullptr,                      nullptr,   0, &P::wspomaganie, {0, kCookiesBonus}},
+    {u"pasza",                    &P::pasza,                    nullptr,   0, nullptr, {0, kTopBoostLevel}},
+    {u"extraTime",                &P::extraTime,                nullptr,   0, nullptr, {0, kExtraTimeSeconds}},
+    {u"sila",                     nullptr,                      nullptr,   0, &P::sila, {0, kDumbBellFactors[2]}},
+    {u"kasa",                     &P::kasa,                     nullptr,   0, nullptr, kPoints},
+    {u"instrukcja",               &P::instrukcja,               nullptr,   0, nullptr, kFlag},
+    {u"iloscOdznak",              &P::iloscOdznak,              nullptr,   0, nullptr, {0, kCareerTargetGames}},
+    {u"kurnikLocalPoints",        &P::kurnikLocalPoints,        nullptr,   0, nullptr, kPoints},
+    {u"mgPunktowMax",             &P::mgPunktowMax,             nullptr,   0, nullptr, kPoints},
+};
+
+// A standings row: the mark of the player's row (1) or 0, and points that grow by at most
+// 40 a scored day, never below 0.
+constexpr Range kRowMark = {0, 1};
+constexpr Range kRowPoints = {0, kPointsBound};
+
+// A new player's hens.
 const int kNewPlayerHens[4] = {3, 6, 12, 9};
+
+double Value(const TPlayerProfile& p, const NumberField& f) {
+  if (f.real) return p.*(f.real);
+  if (f.nests) return (p.*(f.nests))[f.nest];
+  return p.*(f.number);
+}
+
+// v lies within the field's range (an int field's v is whole).
+void SetValue(TPlayerProfile& p, const NumberField& f, double v) {
+  if (f.real) p.*(f.real) = static_cast<float>(v);
+  else if (f.nests) (p.*(f.nests))[f.nest] = static_cast<int>(v);
+  else p.*(f.number) = static_cast<int>(v);
+}
+
+bool Within(double v, const Range& r) { return v >= r.low && v <= r.high; }
+
+// The nearest bound of a value outside the range; not a number takes the low one.
+double Held(double v, const Range& r) { return v > r.high ? r.high : r.low; }
+
+int HeldInt(int v, const Range& r) { return Within(v, r) ? v : static_cast<int>(Held(v, r)); }
 
 pf::Text FieldText(const TPlayerProfile& p, const NumberField& f) {
   if (f.real) return pf::float_to_text(p.*(f.real));
@@ -115,27 +174,6 @@ bool ReadStoredName(const pf::Text& path, pf::Text& name) {
   }
   pf::close_file(in);
   return found;
-}
-
-bool InRange(int v, int low, int high) { return v >= low && v <= high; }
-
-// Far above any score or purse a player can reach, and far enough below 2^31 that adding
-// a catch's points or a day's bonus can never overflow.
-constexpr int kPointsBound = 1000000000;
-
-// One saved game (classic or career): lives out of range mean no game to continue, and a
-// stage or difficulty out of range drops the game with its field at the default.
-void ValidateSavedGame(int& lives, int& stage, int lastStage, int& difficulty, int& seconds) {
-  if (!InRange(lives, -1, 99)) lives = -1;
-  if (!InRange(stage, 0, lastStage)) {
-    stage = 0;
-    lives = -1;
-  }
-  if (!InRange(difficulty, 0, 2)) {
-    difficulty = 1;
-    lives = -1;
-  }
-  if (seconds < 0) seconds = 0;
 }
 
 void ReportSaveFailure(const pf::Text& path) {
@@ -263,8 +301,8 @@ int TPlayerProfile::LoadProfile(const pf::Text& name) {
         fields.resize(4);
         TZawodnik* z = standings->rows[row];
         z->name = StoredName(fields[1]);
-        z->reserved = pf::text_to_int(fields[2]);
-        z->points = pf::text_to_int(fields[3]);
+        z->reserved = HeldInt(pf::text_to_int(fields[2]), kRowMark);
+        z->points = HeldInt(pf::text_to_int(fields[3]), kRowPoints);
         ++row;
       }
     } else {
@@ -284,30 +322,49 @@ int TPlayerProfile::LoadProfile(const pf::Text& name) {
   return 1;
 }
 
-// Values that the play code uses as indices or counts are checked once here, so a
-// damaged or edited file can never send it outside its tables. A bad value of a saved
-// game drops that saved game (lives -1), keeping the rest of the player's data; other
-// bad values take the field's default. Values in range are left as they are.
+// Every number is held to its field's range once here, so a damaged or edited file can
+// never send the play code outside its tables or its sums past 32 bits; each range holds
+// every value the game itself can reach. A bad value of a saved game's day, difficulty or
+// step drops that saved game (lives -1), keeping the rest of the player's data.
 void TPlayerProfile::ValidateLoadedValues() {
-  ValidateSavedGame(klasycznyIloscZyc, klasycznyEtap, 19, klasycznyPoziom, klasycznyCzas);
-  ValidateSavedGame(karieraIloscZyc, karieraEtap, 41, karieraPoziom, karieraCzas);
-  if (!InRange(karieraIloscZycNaStarcie, -1, 99)) {
-    karieraIloscZycNaStarcie = -1;
-    karieraIloscZyc = -1;
+  TPlayerProfile fresh(folder);
+  fresh.TakeNewPlayerValues();
+  // The ranges that depend on the saved day come second, after the day and the extra time.
+  for (const bool byDay : {false, true}) {
+    for (const NumberField& f : kNumberFields) {
+      if ((f.dayRange != nullptr) != byDay) continue;
+      const Range r = f.dayRange ? f.dayRange(*this) : f.range;
+      const double v = Value(*this, f);
+      if (Within(v, r)) continue;
+      switch (f.outside) {
+        case kHeld: SetValue(*this, f, Held(v, r)); break;
+        case kDropsClassic:
+          SetValue(*this, f, Value(fresh, f));
+          klasycznyIloscZyc = -1;
+          break;
+        case kDropsCareer:
+          SetValue(*this, f, Value(fresh, f));
+          karieraIloscZyc = -1;
+          break;
+        case kOtherNestsHen:
+          if (v != 0) SetValue(*this, f, Value(fresh, f));
+          break;
+        case kDayClock:
+          // A clock below 0 was never written: the day is played afresh, not taken as won
+          // (0 seconds left).
+          SetValue(*this, f, v < r.low ? DayLengthSeconds(karieraEtap) + extraTime : r.high);
+          break;
+      }
+    }
   }
+}
 
-  for (int i = 0; i < 4; ++i) {
-    const int first = kNestFirstId[i];
-    if (kury[i] != 0 && !InRange(kury[i], first, first + 2)) kury[i] = kNewPlayerHens[i];
+int TPlayerProfile::SavedCareerInRange() const {
+  if (karieraIloscZyc < 0) return 0;
+  for (const NumberField& f : kNumberFields) {
+    if (f.outside == kDropsCareer && !Within(Value(*this, f), f.dayRange ? f.dayRange(*this) : f.range)) return 0;
   }
-  // Points and money far beyond anything a game can earn are cut to that bound, so the
-  // score's sums and its drawing never overflow.
-  for (int* points : {&klasycznyIloscPunktow, &klasycznyIloscPunktowMax, &karieraIloscPunktow,
-                      &karieraIloscPunktowMax, &kurnikLocalPoints, &kasa, &mgPunktowMax}) {
-    *points = std::clamp(*points, -kPointsBound, kPointsBound);
-  }
-  if (!std::isfinite(wspomaganie) || wspomaganie < 0.0f) wspomaganie = 0.0f;
-  if (!std::isfinite(sila) || sila < 0.0f) sila = 0.0f;
+  return 1;
 }
 
 int TPlayerProfile::SaveProfile() {

@@ -26,6 +26,9 @@ class TPlayerProfile {
   // addend is the server's secret: it is taken from ZELVORA_SCORE_ADDEND, and without it
   // nothing is sent.
   virtual void SubmitScore(const pf::Text& server, int mode);
+  // 1 when a career is saved (lives 0 or more) whose day, difficulty and resuming step lie
+  // within the ranges that loading keeps; outside them loading drops the career.
+  int SavedCareerInRange() const;
 
   // The fields keep the names of the keys that store them in the player's file (the
   // README's glossary translates the words). "Saved game": the game the start menu
@@ -71,6 +74,7 @@ class TPlayerProfile {
   // Every saved field as a new player has it (the name, file, item list and standings
   // excepted).
   void TakeNewPlayerValues();
+  // Holds every number to the range of its field (beside the field's key in profile.cpp).
   void ValidateLoadedValues();
 };
 

@@ -4,6 +4,7 @@
 #include "common/cloud_layer.h"
 #include "common/fonts.h"
 #include "common/text_drawing.h"
+#include "game/career_progress.h"
 #include "game/score.h"
 #include "platform/collision.h"
 #include "platform/font.h"
@@ -393,7 +394,8 @@ void THitTheTarget::DrawSummaryHeading(float alpha, int titleY) {
 }
 
 int THitTheTarget::ShowTargetSummary() {
-  int newBadge = gameTotal > thrown * kBadgeAverage ? 1 : 0;
+  // Never more badges than the career has target games, the most a player's file keeps.
+  int newBadge = gameTotal > thrown * kBadgeAverage && zezezUruBadges < kCareerTargetGames ? 1 : 0;
   if (newBadge) zezezUruBadges += 1;
   const int n = zezezUruBadges;
   const int spacing = n > kBadgesInAPlainRow ? kBadgeRowWidth / n : kPlainBadgeSpacing;

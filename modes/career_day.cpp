@@ -40,7 +40,6 @@ constexpr int kKeyP = 80;
 constexpr int kCareerTable = 2;          // the high-score tables of careers
 constexpr int kLostAttemptPenalty = 25000;
 constexpr int kLastTutorialDay = 1;
-constexpr int kDays = 42;
 
 // Failure menu answers (ShowPauseMenu).
 constexpr int kAnswerResume = 0;
@@ -109,11 +108,6 @@ int LoseAttempt() {
 }  // namespace
 
 int ShopBeforeDay(int day) { return (day >= 3 && day <= 21) || (day >= 23 && day <= 40) ? 1 : 0; }
-
-int DayLengthSeconds(int day) {
-  if (day < 0 || day >= kDays || dayLengths[day] == nullptr) return 0;
-  return dayLengths[day]->seconds;
-}
 
 int CareerDayGoalPoints() {
   const TCel* goal = levelGoals->CurrentGoal();

@@ -20,9 +20,7 @@ int PlayCareerDay(int mode, int time, int startScore);
 // lost attempt can go back to it.
 int ShopBeforeDay(int day);
 
-// The seconds of a day's clock (0 for a day outside the table) and the primary goal of
-// the current career day (0 when there is none).
-int DayLengthSeconds(int day);
+// The primary goal of the current career day (0 when there is none).
 int CareerDayGoalPoints();
 
 // What a lost attempt costs: the level score comes off the money, the level score and

@@ -30,8 +30,6 @@ constexpr int kLastDay = 41;
 constexpr int kSecondSeasonDay = 22;  // the first day of the second season
 constexpr int kLastDayOfFirstSeason = 21;
 constexpr int kStartLives = 3;
-constexpr int kMaxLives = 99;
-constexpr int kExtraTimeSeconds = 45; // the shop's "Extra time!"
 constexpr int kNestFirstHen[4] = {1, 4, 10, 7};   // each nest's hens: these ids and the next two
 
 // The congratulations' reasons.
@@ -232,13 +230,9 @@ TCareerScreens DefaultCareerScreens() {
 TCareerScreens careerScreens = DefaultCareerScreens();
 
 int HasSavedCareer(const TPlayerProfile& p) {
-  auto in = [](int v, int low, int high) { return v >= low && v <= high; };
-  if (!in(p.karieraIloscZyc, 0, kMaxLives) || !in(p.karieraEtap, 0, kLastDay) || !in(p.karieraPoziom, 0, 2)) return 0;
-  if (!in(p.karieraOstatniPodetap, kPhaseTutorialDay, kPhaseShop)) return 0;
-  if (p.karieraOstatniPodetap == kPhaseTutorialDay && p.karieraEtap > 1) return 0;
-  if (!in(p.karieraCzas, 0, DayLengthSeconds(p.karieraEtap) + kExtraTimeSeconds)) return 0;
+  if (p.SavedCareerInRange() == 0) return 0;
   for (int i = 0; i < 4; ++i) {
-    if (!in(p.kury[i], kNestFirstHen[i], kNestFirstHen[i] + 2) || !in(p.kuryP[i], 0, 1)) return 0;
+    if (p.kury[i] < kNestFirstHen[i] || p.kury[i] > kNestFirstHen[i] + 2) return 0;
   }
   return 1;
 }

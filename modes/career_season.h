@@ -47,7 +47,7 @@ int RunCareer(int isNew);
 // to the shop after a lost day shows the shelves of the last visit.
 int SaveCareerCheckpoint(int phase, int withShop);
 
-// 1 when the profile holds a career that can be continued: lives 0 to 99, day 0 to 41,
-// row 0 to 2, a phase of -1 to 4 (-1 only on the tutorial days 0 and 1), a clock of 0 to
-// the day's length plus the shop's 45 extra seconds, and each nest's hen one of its own.
+// 1 when the profile holds a career that can be continued: lives 0 or more, the day,
+// row and phase within the ranges loading keeps, and a hen of its own in each nest.
+// Every other number of a loaded career is already held to its range.
 int HasSavedCareer(const TPlayerProfile& player);

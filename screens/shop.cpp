@@ -124,10 +124,6 @@ constexpr int kEffectsLeft = 90;
 constexpr int kEffectsBottom = 100;
 constexpr double kEffectIconScale = 0.6;
 
-constexpr int kExtraTimeSeconds = 45;
-constexpr float kCookiesBonus = 0.2f;
-const float kDumbBellFactors[3] = {1.25f, 1.5f, 2.0f};   // small, average, big
-
 // A saved shelf entry: the item number as plain decimal digits, 0 to 15; -1 otherwise.
 int SavedItem(const pf::Text& entry) {
   if (entry.empty() || entry.size() > 2) return -1;
@@ -331,6 +327,8 @@ void TShop::HandleInput() {
 void TShop::Buy() {
   for (TPozycjaPolki& shelf : shelves) {
     if (!shelf.occupied || shelf.item != hoveredItem || shelf.price > score->money) continue;
+    // No life beyond the most a saved career keeps: the item stays on its shelf.
+    if (shelf.item == kExtraLife && lives->lives >= kMostLives) continue;
     shelf.occupied = 0;
     score->money -= shelf.price;
     switch (shelf.item) {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -51,6 +52,7 @@ class ProfileTest : public ::testing::Test {
     standings = new TStandings();
     for (int i = 0; i < 22; ++i) standings->rows[i]->name = u"Row" + pf::int_to_text(i);
     profile_ = std::make_unique<TPlayerProfile>(pf::text_from_utf8(data_.string()));
+    LoadDayLengths();   // a saved day's clock is checked against the day's length
   }
   void TearDown() override {
     profile_.reset();
@@ -221,23 +223,22 @@ TEST_F(ProfileTest, LoadingFileVariants) {
       {"career difficulty out of range",
        {"nazwaGracza=Anna", "karieraIloscZyc=3", "karieraPoziom=3"},
        {{"karieraIloscZyc", &P::karieraIloscZyc, -1}, {"karieraPoziom", &P::karieraPoziom, 1}}, 0},
-      {"career start lives out of range",
-       {"nazwaGracza=Anna", "karieraIloscZyc=3", "karieraIloscZycNaStarcie=100"},
-       {{"karieraIloscZyc", &P::karieraIloscZyc, -1}, {"karieraIloscZycNaStarcie", &P::karieraIloscZycNaStarcie, -1}},
+      {"a tutorial day's step on a competition day drops the saved career",
+       {"nazwaGracza=Anna", "karieraIloscZyc=3", "karieraEtap=2", "karieraOstatniPodetap=-1"},
+       {{"karieraIloscZyc", &P::karieraIloscZyc, -1}, {"karieraOstatniPodetap", &P::karieraOstatniPodetap, 1}},
+       0},
+      {"a step past the shop drops the saved career",
+       {"nazwaGracza=Anna", "karieraIloscZyc=3", "karieraEtap=9", "karieraOstatniPodetap=5"},
+       {{"karieraIloscZyc", &P::karieraIloscZyc, -1}, {"karieraOstatniPodetap", &P::karieraOstatniPodetap, 1}},
        0},
       {"classic values out of range drop the saved classic game only",
        {"nazwaGracza=Anna", "klasycznyIloscZyc=2", "klasycznyEtap=20", "karieraIloscZyc=4", "karieraEtap=41"},
        {{"klasycznyIloscZyc", &P::klasycznyIloscZyc, -1}, {"klasycznyEtap", &P::klasycznyEtap, 0},
         {"karieraIloscZyc", &P::karieraIloscZyc, 4}, {"karieraEtap", &P::karieraEtap, 41}},
        0},
-      {"classic difficulty and lives out of range",
-       {"nazwaGracza=Anna", "klasycznyIloscZyc=100", "klasycznyPoziom=-1"},
+      {"classic difficulty out of range",
+       {"nazwaGracza=Anna", "klasycznyIloscZyc=2", "klasycznyPoziom=-1"},
        {{"klasycznyIloscZyc", &P::klasycznyIloscZyc, -1}, {"klasycznyPoziom", &P::klasycznyPoziom, 1}}, 0},
-      {"negative clocks become 0",
-       {"nazwaGracza=Anna", "karieraCzas=-4", "klasycznyCzas=-1", "karieraIloscZyc=2"},
-       {{"karieraCzas", &P::karieraCzas, 0}, {"klasycznyCzas", &P::klasycznyCzas, 0},
-        {"karieraIloscZyc", &P::karieraIloscZyc, 2}},
-       0},
       {"edge values stay",
        {"nazwaGracza=Anna", "karieraIloscZyc=99", "klasycznyIloscZyc=-1", "karieraEtap=0", "klasycznyEtap=19",
         "karieraPoziom=2", "klasycznyPoziom=0"},
@@ -270,10 +271,72 @@ TEST_F(ProfileTest, LoadingFileVariants) {
   EXPECT_EQ(standings->rows[0]->reserved, 0);
   EXPECT_EQ(U8(standings->rows[1]->name), "");
   EXPECT_EQ(U8(standings->rows[2]->name), "Two");
-  EXPECT_EQ(standings->rows[2]->reserved, 9);
+  EXPECT_EQ(standings->rows[2]->reserved, 1) << "a row's mark is 0 or 1";
   EXPECT_EQ(standings->rows[2]->points, 0);
   // Rows after the last line are a new season's, not what was there before the load.
   EXPECT_EQ(U8(standings->rows[3]->name), U8(TStandings().rows[3]->name));
+}
+
+// Every number of a player's file is held to its field's range at load: a value outside
+// takes the nearest bound, and each range holds everything the game itself writes. The
+// day-dependent clock and the standings rows are held too.
+TEST_F(ProfileTest, EveryNumberIsHeldToItsRangeAtLoad) {
+  using P = TPlayerProfile;
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;   // after the name line
+    std::function<double(const P&)> got;
+    double want;
+  };
+  auto row = [](int i) { return [i](const P&) { return double(standings->rows[i]->points); }; };
+  const double dayThree = DayLengthSeconds(3);
+  const Case cases[] = {
+      {"badges: a billion are the career's 20 target games", {"iloscOdznak=1000000000"},
+       [](const P& p) { return p.iloscOdznak; }, 20},
+      {"badges: 20 stay", {"iloscOdznak=20"}, [](const P& p) { return p.iloscOdznak; }, 20},
+      {"badges: below 0", {"iloscOdznak=-3"}, [](const P& p) { return p.iloscOdznak; }, 0},
+      {"extra time: the largest int is what the shop sells", {"extraTime=2147483647"},
+       [](const P& p) { return p.extraTime; }, 45},
+      {"extra time: a billion", {"extraTime=1000000000"}, [](const P& p) { return p.extraTime; }, 45},
+      {"extra time: 45 stay", {"extraTime=45"}, [](const P& p) { return p.extraTime; }, 45},
+      {"extra time: below 0", {"extraTime=-1"}, [](const P& p) { return p.extraTime; }, 0},
+      {"a rival's points at the largest int", {"klasyfikacja=Robert=0=2147483647"}, row(0), 1000000000},
+      {"a row's points below 0", {"klasyfikacja=Robert=0=5", "klasyfikacja=Simon=0=-40"}, row(1), 0},
+      {"career lives: 100 are the most a game holds", {"karieraIloscZyc=100"},
+       [](const P& p) { return p.karieraIloscZyc; }, 99},
+      {"career lives below -1 leave no career", {"karieraIloscZyc=-7"}, [](const P& p) { return p.karieraIloscZyc; },
+       -1},
+      {"lives at the day's start: 100", {"karieraIloscZyc=99", "karieraIloscZycNaStarcie=100"},
+       [](const P& p) { return p.karieraIloscZycNaStarcie; }, 99},
+      {"classic lives: 100", {"klasycznyIloscZyc=100"}, [](const P& p) { return p.klasycznyIloscZyc; }, 99},
+      {"a clock of -1 is a day played afresh, not one won", {"karieraEtap=3", "karieraCzas=-1"},
+       [](const P& p) { return p.karieraCzas; }, dayThree},
+      {"... with the extra time saved", {"karieraEtap=3", "karieraCzas=-1", "extraTime=45"},
+       [](const P& p) { return p.karieraCzas; }, dayThree + 45},
+      {"a clock past the day's length and the extra time", {"karieraEtap=3", "karieraCzas=2147483647"},
+       [](const P& p) { return p.karieraCzas; }, dayThree + 45},
+      {"a clock of 0 stays: the day was won", {"karieraEtap=3", "karieraCzas=0"},
+       [](const P& p) { return p.karieraCzas; }, 0},
+      {"the classic clock below 0", {"klasycznyCzas=-1"}, [](const P& p) { return p.klasycznyCzas; }, 0},
+      {"a regular-hen flag of 2", {"kuryP1=2"}, [](const P& p) { return p.kuryP[1]; }, 1},
+      {"clover level 9", {"szczescie=9"}, [](const P& p) { return p.szczescie; }, 3},
+      {"grain level -2", {"pasza=-2"}, [](const P& p) { return p.pasza; }, 0},
+      {"instructions flag 7", {"instrukcja=7"}, [](const P& p) { return p.instrukcja; }, 1},
+      {"cookies beyond the shop's", {"wspomaganie=5.5"}, [](const P& p) { return p.wspomaganie; }, 0.2f},
+      {"cookies not a number", {"wspomaganie=nan"}, [](const P& p) { return p.wspomaganie; }, 0},
+      {"dumb-bells beyond the biggest", {"sila=1e30"}, [](const P& p) { return p.sila; }, 2.0f},
+      {"dumb-bells below 0", {"sila=-inf"}, [](const P& p) { return p.sila; }, 0},
+      {"money far beyond any game", {"kasa=2000000000"}, [](const P& p) { return p.kasa; }, 1000000000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> lines = {"nazwaGracza=Anna"};
+    lines.insert(lines.end(), c.lines.begin(), c.lines.end());
+    WritePlainLines("profil1.dat", lines);
+    auto p = NewProfile();
+    ASSERT_EQ(p->LoadProfile(u"Anna"), 1);
+    EXPECT_EQ(c.got(*p), c.want);
+  }
 }
 
 // Player B's damaged three-line file, loaded after player A, shows nothing of A: no

@@ -307,6 +307,14 @@ TEST_F(HitTheTargetTest, SummaryAwardsTheBadgeAboveNinetyAnEgg) {
     EXPECT_EQ(Frames(), 12) << "the summary reads its keys after each flip";
     EXPECT_EQ(target->zezezUruBadges, c.badges);
   }
+  // Never more badges than the career has target games: the count a player's file keeps.
+  target->zezezUruBadges = kCareerTargetGames;
+  target->gameTotal = 500;
+  target->thrown = 5;
+  Begin();
+  At(2).type(u"x");
+  target->ShowTargetSummary();
+  EXPECT_EQ(target->zezezUruBadges, kCareerTargetGames);
   // A click ends it too, but not one made before it showed.
   pf::mouse_hit(1);
   Begin();

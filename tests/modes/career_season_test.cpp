@@ -420,6 +420,9 @@ TEST_F(CareerSeasonTest, ACheckpointCopiesTheCareerIntoTheFile) {
   EXPECT_EQ(items, (std::vector<std::string>{"14", "0"}));
 }
 
+// A career written with values the game never writes, then read back: what loading holds
+// to its range is continued; a bad day, difficulty or step, or a nest without its hen, is
+// no career.
 TEST_F(CareerSeasonTest, OnlyASoundCareerCanBeContinued) {
   struct Case {
     const char* name;
@@ -431,7 +434,7 @@ TEST_F(CareerSeasonTest, OnlyASoundCareerCanBeContinued) {
       {"as saved", [](TPlayerProfile&) {}, 1},
       {"no lives left to continue", [](TPlayerProfile& p) { p.karieraIloscZyc = -1; }, 0},
       {"lives 99", [](TPlayerProfile& p) { p.karieraIloscZyc = 99; }, 1},
-      {"lives 100", [](TPlayerProfile& p) { p.karieraIloscZyc = 100; }, 0},
+      {"lives 100, held to 99", [](TPlayerProfile& p) { p.karieraIloscZyc = 100; }, 1},
       {"day 41", [](TPlayerProfile& p) { p.karieraEtap = 41; }, 1},
       {"day 42", [](TPlayerProfile& p) { p.karieraEtap = 42; }, 0},
       {"day -1", [](TPlayerProfile& p) { p.karieraEtap = -1; }, 0},
@@ -446,17 +449,19 @@ TEST_F(CareerSeasonTest, OnlyASoundCareerCanBeContinued) {
          p.karieraCzas = 30;
        },
        1},
-      {"clock below 0", [](TPlayerProfile& p) { p.karieraCzas = -1; }, 0},
+      {"clock below 0, played afresh", [](TPlayerProfile& p) { p.karieraCzas = -1; }, 1},
       {"clock at the day's length plus extra time", [=](TPlayerProfile& p) { p.karieraCzas = dayTen + 45; }, 1},
-      {"clock past it", [=](TPlayerProfile& p) { p.karieraCzas = dayTen + 46; }, 0},
-      {"a hen of another nest", [](TPlayerProfile& p) { p.kury[2] = 7; }, 0},
+      {"clock past it, held", [=](TPlayerProfile& p) { p.karieraCzas = dayTen + 46; }, 1},
+      {"a hen of another nest, the nest's own instead", [](TPlayerProfile& p) { p.kury[2] = 7; }, 1},
       {"no hen", [](TPlayerProfile& p) { p.kury[0] = 0; }, 0},
-      {"a regular-hen flag of 2", [](TPlayerProfile& p) { p.kuryP[1] = 2; }, 0},
+      {"a regular-hen flag of 2, held", [](TPlayerProfile& p) { p.kuryP[1] = 2; }, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SaveCareer(10, 2, 30, 0);
     c.change(*profile);
+    ASSERT_EQ(profile->SaveProfile(), 1);
+    ASSERT_EQ(profile->LoadProfile(u"Tess"), 1);
     EXPECT_EQ(HasSavedCareer(*profile), c.valid);
   }
 
