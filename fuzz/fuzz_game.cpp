@@ -1,9 +1,13 @@
 #include "fuzz_game.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include "game/line_scrambler.h"
+#include "platform/headless.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
 #include "support/headless_game.h"
@@ -16,6 +20,22 @@ void StartGame() {
   // The readers' one-line reports of damaged files would drown the fuzzer's output.
   pf::show_platform_warnings(false);
   game = std::make_unique<test::HeadlessGame>(test::kObjects, test::kNoAssets);
+}
+
+void StartPlayingGame() {
+  static std::unique_ptr<test::HeadlessGame> game;
+  if (game) return;
+  pf::show_platform_warnings(false);
+  pf::headless::Config cfg;
+  // A search runs millions of frames: no frame limit of the backend's (each input has its
+  // own), and no logs that would grow with every frame.
+  cfg.max_frames = std::numeric_limits<int>::max();
+  cfg.keep_logs = false;
+  game = std::make_unique<test::HeadlessGame>(test::kStartScreen, test::kRealAssets, cfg);
+  if (!game->has_assets()) {
+    std::fprintf(stderr, "fuzz: the built pictures and sounds are missing\n");
+    std::abort();
+  }
 }
 
 void WriteFile(const std::string& relative, const uint8_t* data, size_t size) {

@@ -12,6 +12,11 @@ namespace fuzz {
 // every later input; the working folder is the game folder.
 void StartGame();
 
+// The game up to its start screen on the built pictures and sounds, made on first use and
+// kept for every later input, for a target that runs the game's screens; the working
+// folder is the game folder. Aborts when the built assets are missing.
+void StartPlayingGame();
+
 // Writes the bytes to `relative` below the game folder.
 void WriteFile(const std::string& relative, const uint8_t* data, size_t size);
 void WriteFile(const std::string& relative, const std::string& bytes);
