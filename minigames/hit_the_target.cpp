@@ -324,7 +324,7 @@ void THitTheTarget::DrawBuyEggsQuestion() {
   pf::set_blend(pf::BLEND_ALPHA);
   pf::set_alpha(1);
   pf::draw_image(dialogFrameImage, 400, 300, 0);
-  DrawShadowText(pf::concat_text(u"Do you want to buy more eggs for $", pf::int_to_text(eggPrice)), 400, 240, font24,
+  DrawShadowText(pf::concat_text(pf::concat_text(u"Do you want to buy more eggs for $", pf::int_to_text(eggPrice)), u"?"), 400, 240, font24,
                  ALIGN_CENTRE, 255, 255, 255);
   pf::set_transform(0, 1, 1);
   if (noHovered) {
