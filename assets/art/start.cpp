@@ -469,14 +469,27 @@ void players_panel(Out& out) {
     change_strip(c.cr(), 1, 1, 134, 18, true);
     out.image("gfx/start/changeplayer.png", c);
   }
+  // A list row and the name field: a dark groove cut into the board, so that the names
+  // written over it stand out from the wood around it.
   {
     Canvas c(240, 29);
     cairo_t* cr = c.cr();
     round_rect(cr, 2, 2, 236, 25, 11);
+    fill_blend(cr, 0, 2, 0, 27, rgb8(48, 30, 18), rgb8(88, 58, 36));
+    // the groove's lit lower lip and its shaded upper edge
     cairo_save(cr);
-    cairo_clip_preserve(cr);
-    art2::planks(cr, 2, 2, 236, 25, 25, pal::wood, 5);
+    round_rect(cr, 2, 2, 236, 25, 11);
+    cairo_clip(cr);
+    round_rect(cr, 3, 5, 234, 24, 10);
+    set(cr, pal::wood_light, 0.55);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    round_rect(cr, 3, 0, 234, 24, 10);
+    set(cr, pal::outline, 0.6);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
     cairo_restore(cr);
+    round_rect(cr, 2, 2, 236, 25, 11);
     set(cr, pal::outline);
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
