@@ -70,6 +70,34 @@ TEST(LinedUpPictures, SizesTheCodesCoordinatesAssume) {
   }
 }
 
+// The shop's items stand on shelf places 55 px apart (the second of a pair moves up
+// against the first), and the lower shelf has 69 px of room under the board above it:
+// each item fits its place with a little air above, and fills most of it across or up.
+TEST(LinedUpPictures, ShopItemsFillTheirShelfPlaces) {
+  const int kPlaceW = 55, kPlaceH = 64;
+  const char* const kItems[] = {
+      "budzik",      "ciastka",     "jajo",         "koniczyna",    "hantla-1",     "hantla-2",
+      "hantla-3",    "kura-braz-3", "kura-braz-2",  "kura-braz-1",  "kura-jasna-3", "kura-jasna-2",
+      "kura-jasna-1", "pasza-1g",   "pasza-2g",     "pasza-3g",
+  };
+  for (const char* item : kItems) {
+    SCOPED_TRACE(item);
+    Picture p(std::string("gfx/sklep/") + item + ".png");
+    ASSERT_TRUE(p.loaded());
+    EXPECT_LE(p.width(), kPlaceW);
+    EXPECT_LE(p.height(), kPlaceH);
+    int x0 = p.width(), y0 = p.height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < p.height(); ++y)
+      for (int x = 0; x < p.width(); ++x)
+        if (p.at(x, y).a > 128) {
+          x0 = std::min(x0, x), x1 = std::max(x1, x);
+          y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    const int w = x1 - x0 + 1, h = y1 - y0 + 1;
+    EXPECT_TRUE(w * 10 >= kPlaceW * 7 || h * 10 >= kPlaceH * 7) << "drawn " << w << " x " << h;
+  }
+}
+
 // The sky and clouds are drawn first; these pictures must leave them showing.
 TEST(LinedUpPictures, SkiesStayClearAndGroundsOpaque) {
   struct Case {
