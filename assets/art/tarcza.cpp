@@ -64,14 +64,15 @@ void meadow(Out& out) {
     cairo_line_to(cr, x + 6 * k, y - 9 * k);
     cairo_stroke(cr);
   }
-  // the throwing spot: a worn patch with a chalk line
-  ellipse(cr, 437, 560, 120, 30);
+  // the throwing spot: a worn patch with a chalk line at its front, below the free
+  // game's key help (two lines written from (450, 530), down to about y 570)
+  ellipse(cr, 437, 566, 124, 30);
   set(cr, rgb8(196, 164, 100), 0.9);
   cairo_fill(cr);
   set(cr, pal::white, 0.85);
   cairo_set_line_width(cr, 4);
-  cairo_move_to(cr, 340, 548);
-  cairo_line_to(cr, 534, 548);
+  cairo_move_to(cr, 356, 588);
+  cairo_line_to(cr, 518, 588);
   cairo_stroke(cr);
   out.tiles("gfx/backgrounds/tarcza/tarcza", "png", c);
 }

@@ -1,9 +1,9 @@
 // Generated pictures that must line up with places the game's code draws at: the blinking
 // eyelids over the eyes painted in the start picture, the clear skies behind the start
-// and target pictures, the target's rings at the radii the scoring uses, the map's
-// chimneys under the smoke, the plain name strip under each lit village, whole clouds,
-// and the pictures whose size the code's coordinates assume. Read with the game's own
-// loaders.
+// and target pictures, the target's rings at the radii the scoring uses, the chalk line
+// clear of the free game's key help, the map's chimneys under the smoke, the plain name
+// strip under each lit village, whole clouds, and the pictures whose size the code's
+// coordinates assume. Read with the game's own loaders.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -157,6 +157,23 @@ TEST(LinedUpPictures, TargetRingsSitAtTheScoringRadii) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(board.at(c.x, c.y).a, c.clear ? 0 : 255);
   }
+}
+
+// The free game writes its key help in white from (450, 530) and (450, 550) over the
+// throwing spot: the chalk line drawn on the ground there must pass clear of both lines.
+TEST(LinedUpPictures, ChalkLineLeavesTheKeyHelpClear) {
+  Picture left("gfx/backgrounds/tarcza/tarcza64_2.png");    // x 256-511, y 512-575
+  Picture right("gfx/backgrounds/tarcza/tarcza64_3.png");   // x 512-767, y 512-575
+  ASSERT_TRUE(left.loaded() && right.loaded());
+  int chalk = 0, ground = 0;
+  for (int y = 528; y < 574; ++y)
+    for (int x = 448; x < 680; ++x) {
+      Rgba px = x < 512 ? left.at(x - 256, y - 512) : right.at(x - 512, y - 512);
+      ground += px.a == 255;
+      chalk += px.r > 225 && px.g > 225 && px.b > 215;
+    }
+  EXPECT_GT(ground, 0) << "no ground under the key help";
+  EXPECT_EQ(chalk, 0) << "chalk-white pixels behind the key help";
 }
 
 // The map draws smoke with the chimney top at each of these points.
