@@ -133,6 +133,29 @@ TEST_F(PlayersPanelTest, FirstStartAsksForANameThenStartsTheMode) {
   EXPECT_EQ(started, std::vector<std::string>{"career 1"});   // without a second press
 }
 
+// The name field must stand out from the board it lies on: its inside is far darker than
+// the wood on either side of it, where the board shows through.
+TEST_F(PlayersPanelTest, NameFieldStandsOutFromTheWood) {
+  Begin();
+  Click(kStartButton);
+  ASSERT_EQ(playersPanel->state, kPanelNewName);
+  Frames(2);
+  auto meanLight = [](int x0, int y0, int w, int h) {
+    long sum = 0;
+    for (int y = y0; y < y0 + h; ++y) {
+      for (int x = x0; x < x0 + w; ++x) {
+        const test::Rgba c = test::canvas_pixel(x, y);
+        sum += (299 * c.r + 587 * c.g + 114 * c.b) / 1000;
+      }
+    }
+    return static_cast<int>(sum / (w * h));
+  };
+  // The field lies at (280,250), 240 x 29; nothing is typed yet.
+  const int field = meanLight(300, 256, 200, 16);
+  const int wood = (meanLight(269, 256, 9, 16) + meanLight(522, 256, 9, 16)) / 2;
+  EXPECT_GE(wood - field, 60) << "field " << field << ", wood " << wood;
+}
+
 TEST_F(PlayersPanelTest, CancelledFirstEntryLeavesNoPlayerAndKeepsTheText) {
   Begin();
   Click(kStartButton);
