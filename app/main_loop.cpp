@@ -17,6 +17,7 @@ TMainLoop::TMainLoop() {
   calls.PlayZivodudGun = [] { hitTheTarget->PlayZivodudGun(); };
   calls.RunOptionsScreen = [] { RunOptionsScreen(); };
   calls.ShowHighScores = [] { highScoreScreen->ShowHighScores(); };
+  calls.ShowHighScoresAt = [](int kind, int difficulty) { highScoreScreen->ShowHighScoresAt(kind, difficulty); };
   calls.RunCredits = [] { credits->Run(); };
 }
 
@@ -43,8 +44,11 @@ int TMainLoop::Frame() {
   if (dialogMode == kDialogContinueClassic || dialogMode == kDialogContinueCareer) HandleContinueDialog(continueDialog->Update());
   pf::clear_screen();
   if (showHighScoresFlag != 0) {
+    // A career's total entered a table: the screen opens on it, whatever the start menu
+    // shows.
+    const int difficulty = showHighScoresFlag;
     showHighScoresFlag = 0;
-    calls.ShowHighScores();
+    calls.ShowHighScoresAt(kCareerTable, difficulty);
     pf::flush_keys();
     pf::flush_mouse();
   }

@@ -27,6 +27,7 @@ struct TMainLoopCalls {
   std::function<void()> PlayZivodudGun;
   std::function<void()> RunOptionsScreen;
   std::function<void()> ShowHighScores;
+  std::function<void(int kind, int difficulty)> ShowHighScoresAt;
   std::function<void()> RunCredits;
 };
 

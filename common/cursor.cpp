@@ -1,6 +1,7 @@
 #include "common/cursor.h"
 
 #include "common/options_file.h"
+#include "platform/collision.h"
 #include "platform/input.h"
 
 TCursor* cursor = nullptr;
@@ -25,4 +26,10 @@ void TCursor::Hover(int id, int force) {
   channel = pf::play_sound(hoverSound);
   pf::set_channel_volume(channel, soundVol);
   lastHoverId = id;
+}
+
+int PointerTouches(const pf::ImageRef& pointerPicture, const pf::ImageRef& picture, double x, double y) {
+  const int px = pf::mouse_x(), py = pf::mouse_y();
+  if (!pointerPicture) return pf::image_covers_point(picture, x, y, 0, px, py);
+  return pf::images_collide(pointerPicture, px, py, 0, picture, x, y, 0);
 }

@@ -25,3 +25,9 @@ class TCursor {
 };
 
 extern TCursor* cursor;
+
+// A pointer hit test: 1 when `pointerPicture`, drawn at the pointer, overlaps `picture`
+// placed at (x, y), frame 0 of each, untransformed. When the pointer's picture did not
+// load, the pointer's own point is tested instead, so that what it points at can still
+// be chosen.
+int PointerTouches(const pf::ImageRef& pointerPicture, const pf::ImageRef& picture, double x, double y);

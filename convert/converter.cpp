@@ -163,6 +163,9 @@ class ConversionPool {
 }  // namespace
 
 int ConvertFolder(const pf::Text& dir) {
+  // The set guards one walk against links back up its tree; a later conversion in the
+  // same process walks every folder again.
+  walkedFolders.clear();
   Walk walk;
   WalkFolder(dir, walk);
   {

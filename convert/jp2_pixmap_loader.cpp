@@ -8,6 +8,7 @@
 #include <atomic>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -171,11 +172,15 @@ struct ImageGuard {
 // (0 R, 1 G, 2 B, 3 A) they land in.
 struct Plane {
   const opj_image_comp_t* comp = nullptr;
-  int channel = 0;
+  int channel = 0;                  // kNoChannel: read by a colour conversion only
   bool grey = false;                // copied to R, G and B
+  bool keepsPrecision = false;      // the row is read at the component's own precision first
   std::vector<uint32_t> column;     // sample column for each pixel column
+  std::vector<uint32_t> value;      // the current row at the component's precision, unsigned
   std::vector<uint8_t> row;         // the current row, 8-bit
 };
+
+constexpr int kNoChannel = -1;
 
 bool CompUsable(const opj_image_comp_t& c) {
   return c.data && c.w > 0 && c.h > 0 && c.dx > 0 && c.dy > 0 && c.prec >= 1 && c.prec <= 31;
@@ -193,19 +198,32 @@ uint32_t SampleIndex(uint32_t gridPos, uint32_t step, uint32_t compOrigin, uint3
   return std::min(i - compOrigin, compSize - 1);
 }
 
-// Precision to 8 bits: signed samples are first moved to the unsigned range; above 8
-// bits the top 8 are kept, below 8 the value moves to the top of the byte.
+// Precision to 8 bits: above 8 bits the top 8 are kept, below 8 the value moves to the
+// top of the byte.
+struct EightBits {
+  int down = 0, up = 0;
+  explicit EightBits(uint32_t prec)
+      : down(prec > 8 ? static_cast<int>(prec) - 8 : 0), up(prec < 8 ? 8 - static_cast<int>(prec) : 0) {}
+  uint8_t operator()(uint32_t v) const { return static_cast<uint8_t>((v >> down) << up); }
+};
+
+// Signed samples are first moved to the unsigned range, then clamped to it.
 void SampleRow(const opj_image_t& image, uint32_t y, Plane& plane) {
   const opj_image_comp_t& c = *plane.comp;
   const uint32_t line = SampleIndex(image.y0 + y, c.dy, c.y0, c.h);
   const OPJ_INT32* samples = c.data + static_cast<size_t>(line) * c.w;
   const int64_t offset = c.sgnd ? (int64_t{1} << (c.prec - 1)) : 0;
   const int64_t top = (int64_t{1} << c.prec) - 1;
-  const int down = c.prec > 8 ? static_cast<int>(c.prec) - 8 : 0;
-  const int up = c.prec < 8 ? 8 - static_cast<int>(c.prec) : 0;
+  if (plane.keepsPrecision) {
+    for (size_t x = 0; x < plane.value.size(); ++x) {
+      plane.value[x] = static_cast<uint32_t>(std::clamp<int64_t>(samples[plane.column[x]] + offset, 0, top));
+    }
+    return;
+  }
+  const EightBits toByte(c.prec);
   for (size_t x = 0; x < plane.row.size(); ++x) {
     const int64_t v = std::clamp<int64_t>(samples[plane.column[x]] + offset, 0, top);
-    plane.row[x] = static_cast<uint8_t>((v >> down) << up);
+    plane.row[x] = toByte(static_cast<uint32_t>(v));
   }
 }
 
@@ -224,6 +242,57 @@ void SyccToRgb(std::vector<uint8_t>& y, std::vector<uint8_t>& cb, std::vector<ui
     cr[x] = ClampByte(luma + 1.772 * u);
   }
 }
+
+// The pictures below come out as OpenJPEG's own decoder tool makes them, so both are
+// worked in its single-precision steps and in its order: a different order or a wider
+// type moves a value that lies near a half by one.
+
+// e-sYCC to RGB at the luminance's precision, then to 8 bits. Unsigned chroma is centred
+// on half the luminance's range; signed chroma is already centred.
+void EsyccToRgb(Plane& y, Plane& cb, Plane& cr) {
+  const uint32_t prec = y.comp->prec;
+  const int64_t half = int64_t{1} << (prec - 1);
+  const int64_t top = (int64_t{1} << prec) - 1;
+  const float topF = static_cast<float>(top);
+  auto centred = [half](const Plane& p, size_t x) {
+    const int64_t centre = p.comp->sgnd ? int64_t{1} << (p.comp->prec - 1) : half;
+    return static_cast<float>(static_cast<int64_t>(p.value[x]) - centre);
+  };
+  // Truncated toward zero and held to the range, as the tool does.
+  auto toRange = [top, topF](float v) -> uint32_t {
+    if (!(v > 0.0f)) return 0;
+    if (v >= topF) return static_cast<uint32_t>(top);
+    return static_cast<uint32_t>(v);
+  };
+  const EightBits toByte(prec);
+  for (size_t x = 0; x < y.row.size(); ++x) {
+    const float l = static_cast<float>(y.value[x]);
+    const float u = centred(cb, x);
+    const float v = centred(cr, x);
+    const float r = l - 0.0000368f * u + 1.40199f * v + 0.5f;
+    const float g = 1.0003f * l - 0.344125f * u - 0.7141128f * v + 0.5f;
+    const float b = 0.999823f * l + 1.77204f * u - 0.000008f * v + 0.5f;
+    y.row[x] = toByte(toRange(r));
+    cb.row[x] = toByte(toRange(g));
+    cr.row[x] = toByte(toRange(b));
+  }
+}
+
+// CMYK to RGB: each ink and the black turned into how much light they let through, each
+// on its own precision's scale; red is 255 x (1 - C) x (1 - K), truncated, and so on.
+void CmykToRgb(Plane* ink[4]) {
+  float scale[4];
+  for (int i = 0; i < 4; ++i) scale[i] = 1.0f / static_cast<float>((uint64_t{1} << ink[i]->comp->prec) - 1);
+  for (size_t x = 0; x < ink[0]->row.size(); ++x) {
+    const float black = 1.0f - static_cast<float>(ink[3]->value[x]) * scale[3];
+    for (int i = 0; i < 3; ++i) {
+      const float light = 1.0f - static_cast<float>(ink[i]->value[x]) * scale[i];
+      ink[i]->row[x] = static_cast<uint8_t>(static_cast<int>(255.0f * light * black));
+    }
+  }
+}
+
+enum class Colours { AsTheyAre, Sycc, Esycc, Cmyk };
 
 pf::PixmapRef BuildPixmap(const opj_image_t& image) {
   if (image.x1 <= image.x0 || image.y1 <= image.y0 || image.numcomps == 0 || !image.comps) DecodeFailed();
@@ -244,17 +313,24 @@ pf::PixmapRef BuildPixmap(const opj_image_t& image) {
       ++colours;
     }
   }
-  // A raw codestream cannot mark opacity: with four components the fourth is alpha.
-  if (alpha < 0 && n == 4) {
-    alpha = 3;
-    colours = 3;
+  const bool cmyk = image.color_space == OPJ_CLRSPC_CMYK && colours >= 4;
+  // Without a component marked as opacity, one more component than the colours need is
+  // alpha: the fourth of four (a raw codestream cannot mark it), the second of two (grey
+  // and alpha, whatever the colour box names), the fifth of five inks.
+  if (alpha < 0) {
+    const uint32_t needed = cmyk ? 4 : n == 2 ? 1 : 3;
+    if (n == needed + 1) {
+      alpha = static_cast<int>(needed);
+      colours = needed;
+    }
   }
   const bool greyWithAlpha = n > 1 && colours == 1 && alpha >= 0;
-  const int format = n == 1                          ? pf::PF_I8
-                     : (n == 4 || greyWithAlpha)     ? pf::PF_BGRA8888
-                                                     : pf::PF_BGR888;
+  const bool withAlpha = cmyk ? alpha >= 0 : n == 4 || greyWithAlpha;
+  const int format = n == 1 ? pf::PF_I8 : withAlpha ? pf::PF_BGRA8888 : pf::PF_BGR888;
 
   std::vector<Plane> planes;
+  size_t inks[4] = {};
+  uint32_t inkCount = 0;
   for (uint32_t c = 0; c < n; ++c) {
     Plane p;
     p.comp = &image.comps[c];
@@ -264,6 +340,12 @@ pf::PixmapRef BuildPixmap(const opj_image_t& image) {
       continue;  // a second opacity component has no byte of its own
     } else if (greyWithAlpha) {
       p.grey = true;
+    } else if (cmyk) {
+      if (inkCount == 4) continue;  // no byte for a component after the black
+      // Cyan, magenta and yellow become red, green and blue; the black only darkens them.
+      p.channel = inkCount < 3 ? static_cast<int>(inkCount) : kNoChannel;
+      p.keepsPrecision = true;
+      inks[inkCount++] = planes.size();
     } else if (c <= 2) {
       p.channel = static_cast<int>(c);
     } else {
@@ -271,28 +353,50 @@ pf::PixmapRef BuildPixmap(const opj_image_t& image) {
     }
     planes.push_back(std::move(p));
   }
+
+  // The library applies palettes and channel definitions but leaves the colour spaces
+  // as they are: luminance and chroma, or inks, are turned into RGB here.
+  Colours conversion = cmyk ? Colours::Cmyk : Colours::AsTheyAre;
+  constexpr size_t kMissing = SIZE_MAX;
+  size_t ycc[3] = {kMissing, kMissing, kMissing};
+  if ((image.color_space == OPJ_CLRSPC_SYCC || image.color_space == OPJ_CLRSPC_EYCC) && !greyWithAlpha) {
+    for (size_t i = 0; i < planes.size(); ++i) {
+      const Plane& p = planes[i];
+      if (!p.grey && p.channel >= 0 && p.channel < 3) ycc[p.channel] = i;
+    }
+    if (ycc[0] != kMissing && ycc[1] != kMissing && ycc[2] != kMissing) {
+      conversion = image.color_space == OPJ_CLRSPC_SYCC ? Colours::Sycc : Colours::Esycc;
+    }
+  }
+  if (conversion == Colours::Esycc) {
+    for (size_t i : ycc) planes[i].keepsPrecision = true;
+  }
+
   for (Plane& p : planes) {
     p.column.resize(width);
     p.row.resize(width);
+    if (p.keepsPrecision) p.value.resize(width);
     for (uint32_t x = 0; x < width; ++x) {
       p.column[x] = SampleIndex(image.x0 + x, p.comp->dx, p.comp->x0, p.comp->w);
     }
   }
-  // The library applies palettes and channel definitions but leaves sYCC as it is.
-  Plane* ycc[3] = {nullptr, nullptr, nullptr};
-  if (image.color_space == OPJ_CLRSPC_SYCC && !greyWithAlpha) {
-    for (Plane& p : planes) {
-      if (!p.grey && p.channel < 3) ycc[p.channel] = &p;
-    }
+  Plane* inkPlanes[4] = {};
+  if (conversion == Colours::Cmyk) {
+    for (int i = 0; i < 4; ++i) inkPlanes[i] = &planes[inks[i]];
   }
-  const bool convertYcc = ycc[0] && ycc[1] && ycc[2];
 
   pf::PixmapRef pm = pf::create_pixmap(static_cast<int>(width), static_cast<int>(height), format, 4);
   if (!pm) DecodeFailed();
   std::vector<uint32_t> words(width);
   for (uint32_t y = 0; y < height; ++y) {
     for (Plane& p : planes) SampleRow(image, y, p);
-    if (convertYcc) SyccToRgb(ycc[0]->row, ycc[1]->row, ycc[2]->row);
+    if (conversion == Colours::Sycc) {
+      SyccToRgb(planes[ycc[0]].row, planes[ycc[1]].row, planes[ycc[2]].row);
+    } else if (conversion == Colours::Esycc) {
+      EsyccToRgb(planes[ycc[0]], planes[ycc[1]], planes[ycc[2]]);
+    } else if (conversion == Colours::Cmyk) {
+      CmykToRgb(inkPlanes);
+    }
     uint8_t* dst = pf::pixmap_pixel_ptr(pm, 0, static_cast<int>(y));
     if (format == pf::PF_I8) {
       std::copy(planes[0].row.begin(), planes[0].row.end(), dst);
@@ -300,6 +404,7 @@ pf::PixmapRef BuildPixmap(const opj_image_t& image) {
     }
     std::fill(words.begin(), words.end(), 0u);
     for (const Plane& p : planes) {
+      if (p.channel == kNoChannel) continue;
       const uint32_t times = p.grey ? 0x010101u : (1u << (8 * p.channel));
       for (uint32_t x = 0; x < width; ++x) words[x] |= p.row[x] * times;
     }

@@ -16,8 +16,10 @@ class TJp2PixmapLoader : public pf::PixmapLoader {
 };
 
 // Decodes a JP2 file or a raw codestream into grey (1 component), BGR888 (3) or
-// BGRA8888 (4, or grey with opacity), rows aligned to 4. The stream is closed when
-// decoding ends. Raises "jas_image_decode failed" when the data cannot be decoded.
+// BGRA8888 (4, or grey with opacity: any two components), rows aligned to 4. sYCC,
+// e-sYCC and CMYK pictures are turned into RGB (CMYK with a fifth component keeps it as
+// alpha). The stream is closed when decoding ends. Raises "jas_image_decode failed"
+// when the data cannot be decoded.
 pf::PixmapRef LoadJp2Pixmap(const pf::StreamRef& input);
 // Opens the path first; raises "ReadJasperStream failed" when it cannot.
 pf::PixmapRef LoadJp2Pixmap(const pf::Text& path);

@@ -19,6 +19,10 @@ class TScoreEntry {
 
 using ScoreTable = std::shared_ptr<pf::List<TScoreEntry*>>;
 
+// The kinds of table, as Table and InsertScore take them.
+constexpr int kClassicTable = 1;
+constexpr int kCareerTable = 2;
+
 class THighScores {
  public:
   THighScores();

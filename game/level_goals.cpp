@@ -29,7 +29,7 @@ const Goal kEasyFirstSeason[kFirstSeasonDays] = {
     {1000, u"You need 1000 points to qualify for the Festival of Chicken Egg.", 2, 0, u"Don't drop any eggs and you will get bonus."},
     {1000, u"Festival begins. Do your best. Get at least 1000 points.", 2, 0, u"Eggs matter. Don't drop them and get nice bonus."},
     {1100, u"1100 points is a minimum at Eggville competition.", 1, 2000, u"Experts get 2000 points."},
-    {1300, u"Get 1300 points to continue adventure in the Festival.", 1, 2500, u"Experts goal is 2500."},
+    {1300, u"Get 1300 points to continue adventure in the Festival.", 1, 2500, u"Experts' goal is 2500."},
     {1500, u"You need new hens to improve your ranking. Your goal is 1500.", 1, 2600, u"Can you catch 2600 points? With your eyes closed."},
     {1700, u"Eggs fall faster and faster. Some training tools are a must. Get 1700 points to get them.", 2, 0, u"Don't drop any eggs."},
     {2000, u"Your personal fanclub arrived to the Festival. Gain 2000 points to please them.", 1, 2800, u"Old man's wisdom says you need 2800 to get bonus."},
@@ -53,8 +53,8 @@ const Goal kMediumFirstSeason[kFirstSeasonDays] = {
     {500, u"Just a quick training. Get 500 points.", 2, 0, u"Don't drop any eggs and you will get bonus."},
     {1000, u"You need 1000 points to qualify for the Festival of Chicken Egg.", 2, 0, u"Don't drop any eggs and you will get bonus."},
     {1100, u"Festival begins. Do your best. Get at least 1100 points.", 2, 0, u"Eggs matter. Don't drop them and get nice bonus."},
-    {1400, u"1400 points is a minimum at Eggmville competition. Grain or lucky clover will help you reach experts goal.", 1, 2500, u"Experts get 2500 points."},
-    {1500, u"You need new hens to improve your ranking. Your goal is 1500 points.", 1, 3000, u"Experts goal - 3000 points."},
+    {1400, u"1400 points is a minimum at Eggville competition. Grain or lucky clover will help you reach experts' goal.", 1, 2500, u"Experts get 2500 points."},
+    {1500, u"You need new hens to improve your ranking. Your goal is 1500 points.", 1, 3000, u"Experts' goal - 3000 points."},
     {2000, u"Get 2000 points to continue adventure in the Festival.", 1, 2600, u"Can you catch 2600 points? With your eyes closed."},
     {2500, u"Eggs fall faster and faster. Get 2500 points to get them.", 2, 0, u"Don't drop any eggs."},
     {2800, u"Your personal fanclub arrived to the Festival. Gain 2800 points to please them.", 4, 0, u"Don't collect any of bad eggs."},
@@ -79,7 +79,7 @@ const Goal kHardFirstSeason[kFirstSeasonDays] = {
     {1000, u"You need 1000 points to qualify for the Festival of Chicken Egg.", 2, 0, u"Don't drop any eggs and you will get bonus."},
     {1300, u"Festival begins. Do your best. Get at least 1300 points.", 2, 0, u"Eggs matter. Don't drop them and get nice bonus."},
     {1300, u"1300 points is a minimum at Eggville competition.", 1, 3000, u"Experts get 3000 points."},
-    {1600, u"Get 1600 points to continue adventure in the Festival.", 1, 3000, u"Masters goal is 3000 points."},
+    {1600, u"Get 1600 points to continue adventure in the Festival.", 1, 3000, u"Masters' goal is 3000 points."},
     {2000, u"You need new hens to improve your ranking. Get 2000 points to afford one.", 4, 0, u"You will get bonus for collecting only good eggs."},
     {2500, u"Eggs fall faster and faster. Some training tools are a must. Get 2500 points to get them.", 2, 0, u"Don't drop any eggs."},
     {3000, u"Your personal fanclub arrived to the Festival. Gain 3000 points to please them.", 4, 0, u"Don't collect any of bad eggs."},
@@ -99,33 +99,29 @@ const Goal kHardFirstSeason[kFirstSeasonDays] = {
     {6000, u"This year last competition. Will you be number one? Get 6000 points.", 2, 0, u"Don't drop any eggs."},
 };
 
-// Days 22 to 41, the same in every row but for one village name on the medium day 25.
+// Days 22 to 41, the same in every row.
 const Goal kSecondSeason[kCareerDays - kFirstSeasonDays] = {
-    {5000, u"New season begins. New hopes and new players. Get 5000.", 1, 6000, u"Masters goal is 6000."},
+    {5000, u"New season begins. New hopes and new players. Get 5000.", 1, 6000, u"Masters' goal is 6000."},
     {5500, u"Hot summer. Tough competition. Get 5500 points.", 4, 0, u"Avoid bad eggs and get bonus."},
     {6000, u"Farmville flowers look amazing. The winner gets the most beautiful. Your goal is 6000 points.", 2, 0, u"Don't drop precious eggs."},
     {6000, u"Beautiful rainbow over Eggville. Warm summer rain again tonight. Try to get 6000 points.", 4, 0, u"Avoid stones and broken eggs."},
     {6000, u"Get 6000 points.", 3, 0, u"Catch all bonus eggs."},
-    {6000, u"Get at least 6000 points.", 1, 7000, u"Experts goal - 7000 points."},
+    {6000, u"Get at least 6000 points.", 1, 7000, u"Experts' goal - 7000 points."},
     {6000, u"You need 6000 points to pass this competition.", 2, 0, u"Don't drop good eggs."},
     {6000, u"The bar raises - get 6000 points.", 4, 0, u"Avoid rocks and broken eggs."},
     {6000, u"Tonight right after the competition will gather to celebrate mid-summer day. Get 6000 points.", 3, 0, u"Catch all precious eggs."},
-    {6500, u"We are at half of the season. Leader tries to get it all as soon as possible. Get 6500 points.", 1, 8000, u"Masters goal - 8000 points"},
+    {6500, u"We are at half of the season. Leader tries to get it all as soon as possible. Get 6500 points.", 1, 8000, u"Masters' goal - 8000 points"},
     {6500, u"Will followers catch up the leader? I don't think so. Get 6500 points.", 1, 8000, u"Win mayor's award - get 8000 points"},
     {6500, u"We have a very special guest today. Re' Vev came to the Festival. To impress Re' Vev get 6500 points.", 1, 9000, u"Impress Re' Vev even more - get 9000 points."},
     {6500, u"You have to get at least 6500 points.", 2, 0, u"Don't drop good eggs."},
     {6500, u"Circus came to Henville. Elephants scared our hens. Your goal is 6500 points.", 4, 0, u"Skip all rocks and broken eggs."},
     {7000, u"Summer ends, autumn comes. Nights get colder, but competition remains warm. Get 7000 points.", 3, 0, u"Collect all bonus eggs."},
-    {7000, u"Dancing by the fire is tonight attraction. Get 7000 points.", 1, 9000, u"Experts goal - 9000 points."},
-    {7500, u"Trees start to drop their leaves. Kids have a lot of fun. Your goal is 7500 points.", 1, 9500, u"Masters goal - 9500 points."},
-    {8000, u"Tonight we have great bonfire. Come with your own sausages. Get 8000 points.", 1, 10000, u"Experts goal - 10000 points."},
-    {9000, u"It is amazing how fast time goes by. It's almost the end of the Festival. Get 9000 points.", 1, 10500, u"Masters goal - 10500 points"},
+    {7000, u"Dancing by the fire is tonight attraction. Get 7000 points.", 1, 9000, u"Experts' goal - 9000 points."},
+    {7500, u"Trees start to drop their leaves. Kids have a lot of fun. Your goal is 7500 points.", 1, 9500, u"Masters' goal - 9500 points."},
+    {8000, u"Tonight we have great bonfire. Come with your own sausages. Get 8000 points.", 1, 10000, u"Experts' goal - 10000 points."},
+    {9000, u"It is amazing how fast time goes by. It's almost the end of the Festival. Get 9000 points.", 1, 10500, u"Masters' goal - 10500 points"},
     {10000, u"So season ends. All will be clear soon and the winner will be... Get 10000 points.", 1, 12000, u"For masters only - get 12000 points."},
 };
-constexpr int kMediumRow = 1;
-constexpr int kRainbowDay = 25;
-const char16_t* const kMediumRainbowText =
-    u"Beautiful rainbow over Eggmville. Warm summer rain again tonight. Try to get 6000 points.";
 
 const Goal* const kFirstSeasonByRow[kCareerRows] = {kEasyFirstSeason, kMediumFirstSeason, kHardFirstSeason};
 
@@ -159,7 +155,6 @@ void TLevelGoals::ReadTable() {
       goals[r][d] = std::move(cel);
     }
   }
-  goals[kMediumRow][kRainbowDay]->primaryText = kMediumRainbowText;
 }
 
 TCel* TLevelGoals::CurrentGoal() {

@@ -8,4 +8,6 @@ constexpr int kFirstRunAskingName = 1;     // the players panel asks for the fir
 constexpr int kFirstRunNameConfirmed = 2;  // the main loop presses the start button itself
 
 extern int firstRunFlag;          // kFirstRun...
-extern int showHighScoresFlag;    // set by the career when a total entered a table
+// showHighScoresFlag: 0, or the difficulty (1 easy to 3 hard) of the career table that a
+// total entered; the start screen then shows the high scores on that table.
+extern int showHighScoresFlag;

@@ -2,11 +2,11 @@
 
 #include "common/close_request.h"
 #include "common/cloud_layer.h"
+#include "common/cursor.h"
 #include "common/fonts.h"
 #include "common/text_drawing.h"
 #include "game/career_progress.h"
 #include "game/score.h"
-#include "platform/collision.h"
 #include "platform/font.h"
 #include "platform/frame.h"
 #include "platform/input.h"
@@ -295,8 +295,7 @@ void THitTheTarget::PlayCareerTarget() {
 }
 
 int THitTheTarget::UpdateBuyEggsQuestion(int click) {
-  const int px = pf::mouse_x(), py = pf::mouse_y();
-  if (pf::images_collide(aimCursor.image, px, py, 0, noImage, kNoX, kAnswerY, 0)) {
+  if (PointerTouches(aimCursor.image, noImage, kNoX, kAnswerY)) {
     noHovered = 1;
     if (click) {
       buyQuestionOpen = 0;
@@ -304,7 +303,7 @@ int THitTheTarget::UpdateBuyEggsQuestion(int click) {
     }
     return 0;
   }
-  if (pf::images_collide(aimCursor.image, px, py, 0, yesImage, kYesX, kAnswerY, 0)) {
+  if (PointerTouches(aimCursor.image, yesImage, kYesX, kAnswerY)) {
     yesHovered = 1;
     if (click) {
       // Taken even when it leaves the money below zero.
@@ -325,7 +324,7 @@ void THitTheTarget::DrawBuyEggsQuestion() {
   pf::set_blend(pf::BLEND_ALPHA);
   pf::set_alpha(1);
   pf::draw_image(dialogFrameImage, 400, 300, 0);
-  DrawShadowText(pf::concat_text(u"Do you want to buy more eggs for $", pf::int_to_text(eggPrice)), 400, 240, font24,
+  DrawShadowText(pf::concat_text(pf::concat_text(u"Do you want to buy more eggs for $", pf::int_to_text(eggPrice)), u"?"), 400, 240, font24,
                  ALIGN_CENTRE, 255, 255, 255);
   pf::set_transform(0, 1, 1);
   if (noHovered) {

@@ -37,7 +37,6 @@ namespace {
 constexpr int kKeySpace = pf::VK_SPACE;
 constexpr int kKeyEscape = pf::VK_ESCAPE;
 constexpr int kKeyP = 80;
-constexpr int kCareerTable = 2;          // the high-score tables of careers
 constexpr int kLostAttemptPenalty = 25000;
 constexpr int kLastTutorialDay = 1;
 
@@ -92,10 +91,7 @@ bool TutorialDay() { return careerProgress->day <= kLastTutorialDay; }
 int LoseAttempt() {
   ShowGameOver(2);
   const int entry = EnterCareerHighScore();
-  if (entry > -1) {
-    ShowNewHiscore(2, entry);
-    showHighScoresFlag = 1;
-  }
+  if (entry > -1) ShowNewHiscore(2, entry);
   pf::clear_list(*lives->icons);
   eggList->clear();
   breakEffectList->clear();
@@ -117,9 +113,11 @@ int CareerDayGoalPoints() {
 int EnterCareerHighScore() {
   if (score->total <= 0) return -1;
   // A continued career goes into the table of its own difficulty, whatever the start
-  // menu shows now.
-  const int entry = highScores->InsertScore(profile->nazwaGracza, score->total, kCareerTable, careerProgress->row + 1);
+  // menu shows now, and the high-score screen opens on that table.
+  const int difficulty = careerProgress->row + 1;
+  const int entry = highScores->InsertScore(profile->nazwaGracza, score->total, kCareerTable, difficulty);
   highScores->SaveHighScores(u"data/hiscores.dat");
+  if (entry > -1) showHighScoresFlag = difficulty;
   return entry;
 }
 

@@ -28,5 +28,6 @@ int CareerDayGoalPoints();
 void ChargeLostAttempt();
 
 // The career's total into the high-score table of the career's difficulty, which is then
-// saved; nothing with a total of 0 or less. Returns the entry's place, -1 for none.
+// saved; nothing with a total of 0 or less. Returns the entry's place, -1 for none; an
+// entry sets showHighScoresFlag to that table's difficulty.
 int EnterCareerHighScore();

@@ -109,7 +109,7 @@ void FinishCareer() {
   lives->lives = -1;
   SaveCareerCheckpoint(kPhaseMap, 0);
   menuButton->clicked = 1;
-  if (EnterCareerHighScore() > -1) showHighScoresFlag = 1;
+  EnterCareerHighScore();
   careerScreens.ShowCongratulations(kCareerDone);
 }
 

@@ -29,7 +29,6 @@ namespace {
 constexpr int kKeySpace = pf::VK_SPACE;
 constexpr int kKeyEscape = pf::VK_ESCAPE;
 constexpr int kKeyP = pf::VK_P;
-constexpr int kClassicTable = 1;   // the high-score tables of classic games
 constexpr int kStartLives = 3;
 
 // The henhouse's own animations that both loops start, besides the nests' hens.

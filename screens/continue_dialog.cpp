@@ -1,6 +1,7 @@
 #include "screens/continue_dialog.h"
 
 #include "common/fonts.h"
+#include "common/press_guard.h"
 #include "common/text_drawing.h"
 #include "platform/font.h"
 #include "platform/input.h"
@@ -45,8 +46,13 @@ void TContinueDialog::SetDifficulties(int saved, int chosen) {
 }
 
 int TContinueDialog::Update() {
-  if (continueButton->IsMouseOver() && pf::mouse_down(1)) return 1;
-  if (newGameButton->IsMouseOver() && pf::mouse_down(1)) return 2;
+  const int overContinue = continueButton->IsMouseOver();
+  const int overNewGame = newGameButton->IsMouseOver();
+  // A press dragged onto "New game" from elsewhere must not start a new game over the
+  // saved one.
+  LetGoPressBegunElsewhere(overContinue || overNewGame);
+  if (overContinue && pf::mouse_down(1)) return 1;
+  if (overNewGame && pf::mouse_down(1)) return 2;
   return 0;
 }
 

@@ -16,7 +16,8 @@ class TContinueDialog {
   virtual void Draw();
   // 0 easy, 1 medium, 2 hard; any other value leaves that text as it was.
   virtual void SetDifficulties(int saved, int chosen);
-  // 1 continue, 2 new game while the left button is held over it, else 0.
+  // 1 continue, 2 new game while the left button is held over it, else 0. A press acts
+  // only on the button on which it began.
   virtual int Update();
 
   LabelButton* continueButton = nullptr;

@@ -54,6 +54,10 @@ void THighScoreScreen::SlideIn() {
 }
 
 void THighScoreScreen::ShowHighScores() {
+  ShowHighScoresAt(CurrentMode() == kModeCareer ? kCareerTable : kClassicTable, CurrentDifficulty());
+}
+
+void THighScoreScreen::ShowHighScoresAt(int kind, int difficulty) {
   prevHover = 0;
   nextHover = 0;
   if (!nextImage) nextImage = pf::load_image(u"gfx/story/next.png", pf::IMG_AUTO);
@@ -62,9 +66,6 @@ void THighScoreScreen::ShowHighScores() {
   menuButton->Place(0);
   SlideIn();
 
-  // The career's tables when the career is chosen, else the classic ones.
-  int kind = CurrentMode() == kModeCareer ? 2 : 1;
-  int difficulty = CurrentDifficulty();
   int switchTime = pf::elapsed_millis();
   int forward = 1;
   pf::flush_keys();

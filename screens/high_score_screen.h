@@ -10,7 +10,11 @@ class THighScoreScreen {
 
   virtual void LoadBackground();
   virtual void SlideIn();
+  // Runs the screen until it is left, opening on the start menu's tables: the career's
+  // when the career is chosen, else the classic ones, at the chosen difficulty.
   virtual void ShowHighScores();
+  // The same, opening on one table (kind kClassicTable or kCareerTable, difficulty 1 to 3).
+  virtual void ShowHighScoresAt(int kind, int difficulty);
   virtual int UpdateButtons();   // -1 previous clicked, 1 next, 0 neither
   virtual void DrawButtons(const pf::ImageRef& prev, const pf::ImageRef& next);
   virtual void DrawScoreTable(int kind, int difficulty);

@@ -3,6 +3,7 @@
 #include "common/close_request.h"
 #include "common/cursor.h"
 #include "common/fonts.h"
+#include "common/press_guard.h"
 #include "common/text_drawing.h"
 #include "common/title_music.h"
 #include "platform/frame.h"
@@ -79,8 +80,7 @@ int ShowInstructions() {
     cursor->Draw(1, 1);
     EndOnCloseRequest();
     pf::flip_frame(-1);
-    // A press must begin on a control to act: one held elsewhere is let go.
-    if (pf::mouse_down(1) && !box.hovered && !next.hovered) pf::flush_mouse();
+    LetGoPressBegunElsewhere(box.hovered || next.hovered);
     if (pf::get_char() != 0) next.clicked = 1;
     const int escape = pf::key_hit(pf::VK_ESCAPE);
     if (escape > 0 || next.clicked) break;

@@ -194,7 +194,12 @@ void TOptionsScreen::UpdateMainPage() {
   // Clicks act on the highlights of the previous frame.
   if (pf::mouse_hit(1)) {
     if (highlight[kItemOk]) done = 1;
-    if (highlight[kItemControls]) controlsPage = 1;
+    if (highlight[kItemControls]) {
+      controlsPage = 1;
+      // This page takes only Up and Down as presses; every other key pressed here stays
+      // pending, and a capture left pending on the controls page must not take it.
+      pf::flush_keys();
+    }
   }
   if (pf::mouse_down(1)) {
     if (soundSlider.plusHover) soundSlider.Step(1);

@@ -2,6 +2,7 @@
 
 #include "common/fonts.h"
 #include "common/text_drawing.h"
+#include "game/last_player_file.h"
 #include "game/profile.h"
 #include "game/session_flags.h"
 #include "platform/input.h"
@@ -113,7 +114,7 @@ void TPlayersPanel::UpdateList() {
     return;
   }
   if (Clicked(kLoad) && !selectedName.empty()) {
-    profile->LoadProfile(selectedName);
+    LoadPlayer(selectedName);
     pf::flush_mouse();
     CloseToStartMenu();
     return;
@@ -141,7 +142,7 @@ void TPlayersPanel::UpdateList() {
     if (listX + 20 < mx && mx < listX + rowWidth - 5 && listY + rowHeight * i + 1 < my &&
         my < listY + rowHeight * (i + 1) - rowGap - 3) {
       if (name == selectedName) {
-        profile->LoadProfile(name);
+        LoadPlayer(name);
         pf::flush_mouse();
         CloseToStartMenu();
       } else {
@@ -152,6 +153,14 @@ void TPlayersPanel::UpdateList() {
     }
     ++i;
   }
+}
+
+// Whoever becomes the current player here (chosen, created, renamed, or the first one
+// left after a delete) is named in the last-player file at once, with a file that holds
+// the name: the next start loads them even when this run ends by a close request, which
+// writes nothing.
+void TPlayersPanel::LoadPlayer(const pf::Text& name) {
+  if (profile->LoadProfile(name) == 1) SaveLastPlayerName(profile->nazwaGracza);
 }
 
 void TPlayersPanel::CheckDuplicate() {
@@ -199,7 +208,7 @@ void TPlayersPanel::UpdateNameEntry() {
 void TPlayersPanel::Confirm() {
   if (state == kPanelNewName) {
     const int created = profile->NewPlayer(typedName);
-    if (created == 1) profile->SaveProfile();
+    if (created == 1 && profile->SaveProfile() == 1) SaveLastPlayerName(profile->nazwaGracza);   // see LoadPlayer
     pf::flush_mouse();
     pf::flush_keys();
     if (created == 0 && firstRunFlag == kFirstRunAskingName) {
@@ -214,7 +223,10 @@ void TPlayersPanel::Confirm() {
     return;
   }
   const int renamed = profile->RenameProfile(selectedName, typedName);
-  if (profile->nazwaGracza == selectedName) profile->nazwaGracza = typedName;
+  if (profile->nazwaGracza == selectedName) {
+    profile->nazwaGracza = typedName;
+    if (renamed == 1) SaveLastPlayerName(typedName);
+  }
   // The selection follows the player to the new name: under the old one, Load, Rename
   // and Delete would act on a name no file holds any more.
   if (renamed == 1) selectedName = typedName;
@@ -228,9 +240,7 @@ void TPlayersPanel::UpdateDeleteQuestion() {
   if (pf::key_down(pf::VK_RETURN) || Clicked(kEntryOk)) {
     profile->DeleteProfile(selectedName);
     profile->ListPlayerNames();
-    if (selectedName == profile->nazwaGracza) {
-      profile->LoadProfile(profile->playerNames->value_at(0));
-    }
+    if (selectedName == profile->nazwaGracza) LoadPlayer(profile->playerNames->value_at(0));
     // The deleted name must not stay selected: Load, Rename and Delete would act on a
     // player that no longer exists.
     selectedName = u"";

@@ -57,6 +57,7 @@ class TPlayersPanel {
 
  private:
   void Confirm();
+  void LoadPlayer(const pf::Text& name);
   void CloseToStartMenu();
   void CheckDuplicate();
   int Clicked(int button);

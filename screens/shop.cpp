@@ -23,7 +23,7 @@ TShop* shop = nullptr;
 namespace {
 
 const pf::Text kHensHelp =
-    u" Hens help you beat experts goal and are necessary to complete higher levels.";
+    u" Hens help you beat experts' goal and are necessary to complete higher levels.";
 
 struct ItemRow {
   const char16_t* name;

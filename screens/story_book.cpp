@@ -220,7 +220,7 @@ const RecipeLine kOmelet[] = {
     {u"and serve at once.", 487, 0},
 };
 const RecipeLine kScrambledEggs[] = {
-    {u"Old Mill Inn", 125, 0},
+    {u"Smallville Inn", 125, 0},
     {u"Scrambled Eggs", 145, 0},
     {u"Ingredients", 180, 0},
     {u"2 tablespoons of butter", 210, 0},

@@ -34,8 +34,7 @@ void table(Out& out) {
   set(cr, pal::gold, 0.5);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
-  // soft spots where the three cups stand
-  for (double x : {263.0, 413.0, 563.0}) soft_shadow(cr, x, 378, 62, 14, 0.25);
+  // no shadows painted on the cloth: each cup brings its own, which moves with it
   out.image("gfx/3kubki/stol.jpg", c);
 }
 
@@ -77,21 +76,13 @@ void cup(Out& out) {
     out.image("gfx/3kubki/kubek4.png", c);
   }
   {
+    // The cup's one shadow: a soft pool on the cloth at the foot of its right side, the
+    // light coming from the upper left as on the cup's gloss. The game draws this picture
+    // 2 px right of and 15 px above the cup, so its bottom row meets the cup's rim and
+    // only what lies right of the cup shows while it stands; a lifted cup takes its
+    // shadow 28 px up and right, and the pool keeps right of the egg it uncovers.
     Canvas c(104, 112);
-    cairo_t* cr = c.cr();
-    // a blurred silhouette: stacked soft copies
-    for (int i = 6; i >= 0; --i) {
-      cairo_save(cr);
-      cairo_translate(cr, 52, 64);
-      double k = 1 + i * 0.025;
-      cairo_scale(cr, k, k);
-      cairo_translate(cr, -46, -48);
-      cup_path(cr, 0, 0);
-      cairo_rectangle(cr, -2, 84, 96, 12);
-      set(cr, pal::outline, 0.07);
-      cairo_fill(cr);
-      cairo_restore(cr);
-    }
+    soft_shadow(c.cr(), 76, 96, 27, 16, 0.6);
     out.image("gfx/3kubki/cien-kubek.png", c);
   }
   {

@@ -82,6 +82,36 @@ bool Canvas::opaque_bounds(int min_alpha, int& x0, int& y0, int& x1, int& y1) co
   return x1 >= 0;
 }
 
+// One box blur along rows (step 4 bytes) or columns (step = stride) of the premultiplied
+// words, each of the four channels alike; `line` counts the pixels of one row or column.
+static void box_pass(unsigned char* data, int lines, int line, int line_step, int step, int radius) {
+  std::vector<int> sums(static_cast<size_t>(line + 1));
+  for (int l = 0; l < lines; ++l) {
+    unsigned char* first = data + static_cast<size_t>(l) * line_step;
+    for (int ch = 0; ch < 4; ++ch) {
+      sums[0] = 0;
+      for (int i = 0; i < line; ++i) sums[i + 1] = sums[i] + first[static_cast<size_t>(i) * step + ch];
+      for (int i = 0; i < line; ++i) {
+        int lo = std::max(0, i - radius), hi = std::min(line, i + radius + 1);
+        first[static_cast<size_t>(i) * step + ch] =
+            static_cast<unsigned char>((sums[hi] - sums[lo] + radius) / (2 * radius + 1));
+      }
+    }
+  }
+}
+
+void Canvas::blur(int radius) {
+  if (radius <= 0) return;
+  cairo_surface_flush(surface_);
+  unsigned char* data = cairo_image_surface_get_data(surface_);
+  int stride = cairo_image_surface_get_stride(surface_);
+  for (int pass = 0; pass < 3; ++pass) {
+    box_pass(data, height_, width_, stride, 4, radius);
+    box_pass(data, width_, height_, 4, stride, radius);
+  }
+  cairo_surface_mark_dirty(surface_);
+}
+
 // ---------------------------------------------------------------------------------
 void set(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 

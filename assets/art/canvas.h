@@ -78,6 +78,10 @@ class Canvas {
   void pixel(int x, int y, unsigned char rgba[4]) const;
   // Bounding box of pixels whose alpha exceeds `min_alpha`; false when all are clear.
   bool opaque_bounds(int min_alpha, int& x0, int& y0, int& x1, int& y1) const;
+  // Softens every edge of the picture: three box blurs `radius` pixels each way, close
+  // to a Gaussian. Beyond the canvas counts as clear; a shape kept 3 x radius + 1 pixels
+  // inside the borders fades out whole before them.
+  void blur(int radius);
 
  private:
   int width_, height_;

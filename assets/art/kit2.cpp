@@ -1,5 +1,6 @@
 #include "art/kit2.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -39,21 +40,41 @@ void word_file(art::Out& out, std::string_view file, std::string_view s, int w, 
 
 void cloud(cairo_t* cr, double x, double y, double w, double h, uint32_t seed, bool outline) {
   Rng rng(seed);
-  // A row of overlapping puffs over a flat-ish base, the middle ones tallest.
+  // A row of overlapping puffs over a flat-ish base, the middle ones tallest, laid out
+  // on a w x h box first; the middle puffs rise above that box, so the whole shape is
+  // then scaled into the box, never cut by its edges.
+  struct Puff {
+    double x, y, r;
+  };
   const int n = 5;
-  cairo_new_path(cr);
-  double base = y + h * 0.78;
+  Puff puffs[n];
+  const double base = h * 0.78;
+  const double left = w * 0.08, right = w * 0.92, flat_top = base - h * 0.3;
+  double top = flat_top, x0 = left, x1 = right, bottom = base;
   for (int i = 0; i < n; ++i) {
     double t = (i + 0.5) / n;
-    double px = x + w * (0.12 + 0.76 * t);
     double rise = std::sin(t * M_PI);
     double r = h * (0.22 + 0.2 * rise) * rng.uniform(0.9, 1.1);
-    double py = base - r * 0.55 - h * 0.18 * rise;
+    puffs[i] = {w * (0.12 + 0.76 * t), base - r * 0.55 - h * 0.18 * rise, r};
+    top = std::min(top, puffs[i].y - puffs[i].r);
+    bottom = std::max(bottom, puffs[i].y + puffs[i].r);
+    x0 = std::min(x0, puffs[i].x - puffs[i].r);
+    x1 = std::max(x1, puffs[i].x + puffs[i].r);
+  }
+  // The rim's line stays inside the box too.
+  const double inset = outline ? 1.5 : 0;
+  cairo_save(cr);
+  cairo_translate(cr, x + inset, y + inset);
+  cairo_scale(cr, (w - 2 * inset) / (x1 - x0), (h - 2 * inset) / (bottom - top));
+  cairo_translate(cr, -x0, -top);
+  cairo_new_path(cr);
+  for (const Puff& p : puffs) {
     cairo_new_sub_path(cr);
-    cairo_arc(cr, px, py, r, 0, 2 * M_PI);
+    cairo_arc(cr, p.x, p.y, p.r, 0, 2 * M_PI);
   }
   cairo_new_sub_path(cr);
-  art::round_rect(cr, x + w * 0.08, base - h * 0.3, w * 0.84, h * 0.3, h * 0.15);
+  art::round_rect(cr, left, flat_top, right - left, base - flat_top, h * 0.15);
+  cairo_restore(cr);  // the path stays where it was laid; fill and line in plain pixels
 
   cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
   cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 1);

@@ -38,7 +38,8 @@ void word_picture(Canvas& c, std::string_view s, Rgb fill, Rgb fill2, double siz
 void word_file(art::Out& out, std::string_view file, std::string_view s, int w, int h, Rgb fill,
                Rgb fill2, double size = 0);
 
-// A fluffy white cloud filling the box (x, y, w, h), soft grey-blue underside.
+// A fluffy white cloud filling the box (x, y, w, h) and nothing outside it (its rim
+// included), soft grey-blue underside.
 void cloud(cairo_t* cr, double x, double y, double w, double h, uint32_t seed,
            bool outline = false);
 

@@ -267,9 +267,15 @@ void small_pictures(Out& out) {
     int w, h;
   };
   static const Cloud kClouds[] = {{96, 48}, {80, 40}, {64, 32}, {112, 56}, {72, 36}};
+  // The map draws them twice as large and half see-through: soft edges all round, the
+  // cloud kept far enough inside its canvas for the softening to fade out before the
+  // border.
+  const int kSoft = 1, kMargin = 3 * kSoft + 1;
   for (int i = 0; i < 5; ++i) {
     Canvas c(kClouds[i].w, kClouds[i].h);
-    art2::cloud(c.cr(), 1, 1, kClouds[i].w - 2, kClouds[i].h - 2, 40 + i);
+    art2::cloud(c.cr(), kMargin, kMargin, kClouds[i].w - 2 * kMargin,
+                kClouds[i].h - 2 * kMargin, 40 + i);
+    c.blur(kSoft);
     out.image("gfx/mapa/chmura" + std::to_string(i + 1) + ".png", c);
   }
   // smoke: a puff leaving the chimney top at (16, 30), rising, growing and thinning

@@ -30,14 +30,18 @@ struct Pose {
   V basket;  // top-left of the basket's 54x38 box
   double face;
   V foot_l, foot_r;  // where the boots touch the floor (screen-left and screen-right leg)
+  // 0 to 1: how far the elbow of the arm on the side he looks to keeps down by his side
+  // instead of out. At the lower corners the gutter's front board, drawn over him, ends
+  // just above the basket on that side: an elbow out would go under it.
+  double tuck = 0;
 };
 
 // The rest poses. The eyes of each corner pose sit exactly in its blink box and the
 // basket's box starts where the basket rim picture is drawn.
 const Pose kUpperLeft{{344, 316}, {360, 410}, {281, 310}, -1, {338, 505}, {384, 505}};
 const Pose kUpperRight{{443, 316}, {427, 410}, {473, 311}, 1, {404, 505}, {450, 505}};
-const Pose kLowerLeft{{301, 385}, {362, 458}, {281, 432}, -1, {332, 505}, {390, 505}};
-const Pose kLowerRight{{489, 382}, {428, 455}, {467, 434}, 1, {400, 505}, {458, 505}};
+const Pose kLowerLeft{{301, 385}, {362, 458}, {281, 432}, -1, {332, 505}, {390, 505}, 1};
+const Pose kLowerRight{{489, 382}, {428, 455}, {467, 434}, 1, {400, 505}, {458, 505}, 1};
 const Pose kCentre{{400, 312}, {400, 407}, {373, 386}, 0, {380, 505}, {420, 505}};
 const Pose kLowCentre{{396, 338}, {398, 432}, {369, 414}, 0, {372, 505}, {422, 505}};
 
@@ -285,9 +289,10 @@ void draw_boy(cairo_t* cr, const Pose& p, Layer layer) {
   for (int s : {-1, 1}) {
     V sh = shoulder + right * (s * 17.0) + up * -4.0;
     V g = grip(p, s);
-    // Of the two ways to bend, the elbow goes outwards and down.
+    // Of the two ways to bend, the elbow goes outwards and down; a tucked arm prefers down.
     V elbow = joint(sh, g, 31, 30, 1), alt = joint(sh, g, 31, 30, -1);
-    auto score = [&](V e) { return s * (e.x - sh.x) + 0.6 * (e.y - sh.y); };
+    double out = 1 - 0.8 * p.tuck * std::clamp(s * p.face, 0.0, 1.0);
+    auto score = [&](V e) { return out * s * (e.x - sh.x) + 0.6 * (e.y - sh.y); };
     if (score(alt) > score(elbow)) elbow = alt;
     limb(cr, sh, elbow, g, 11, kShirt);
   }
@@ -317,6 +322,7 @@ Pose pose_at(const std::vector<Key>& keys, int frame) {
     r.hip = lerp(p.hip, q.hip, e);
     r.basket = lerp(p.basket, q.basket, e);
     r.face = lerp(p.face, q.face, e);
+    r.tuck = lerp(p.tuck, q.tuck, e);
     // Boots: the one on the side he moves to steps first; each lifts as it travels.
     bool right_first = (q.hip.x - p.hip.x) >= 0;
     auto step = [&](V from, V to, double t0, double t1) {

@@ -232,23 +232,26 @@ struct Item {
   int arg;
 };
 
+// Each item as large as its shelf place allows: the places of a pair stand 55 px apart,
+// and on the lower shelf 69 px lie between the board and the one above it. The sizes
+// step down within a family (dumb-bells, hens, sacks), so the better one looks bigger.
 const Item kItems[] = {
-    {"budzik", "budzik-c", 44, 48, 0, 0},
-    {"ciastka", "ciastka-c", 50, 36, 1, 0},
-    {"jajo", "jajo-c", 36, 44, 2, 0},
-    {"koniczyna", "koniczyna-c", 44, 48, 3, 0},
-    {"hantla-1", "hantla-1c", 40, 24, 4, 0},
-    {"hantla-2", "hantla-2c", 48, 28, 4, 0},
-    {"hantla-3", "hantla-3c", 55, 32, 4, 0},
-    {"kura-braz-3", "kura-braz-3c", 52, 52, 5, 0},
-    {"kura-braz-2", "kura-braz-2c", 44, 44, 5, 0},
-    {"kura-braz-1", "kura-braz-1c", 36, 36, 5, 0},
-    {"kura-jasna-3", "kura-jasna-3c", 52, 52, 5, 1},
-    {"kura-jasna-2", "kura-jasna-2c", 44, 44, 5, 1},
-    {"kura-jasna-1", "kura-jasna-1c", 36, 36, 5, 1},
-    {"pasza-1g", "pasza-1gc", 40, 48, 6, 1},
-    {"pasza-2g", "pasza-2gc", 44, 52, 6, 2},
-    {"pasza-3g", "pasza-3gc", 48, 56, 6, 3},
+    {"budzik", "budzik-c", 55, 60, 0, 0},
+    {"ciastka", "ciastka-c", 55, 44, 1, 0},
+    {"jajo", "jajo-c", 48, 60, 2, 0},
+    {"koniczyna", "koniczyna-c", 55, 60, 3, 0},
+    {"hantla-1", "hantla-1c", 50, 30, 4, 0},
+    {"hantla-2", "hantla-2c", 53, 33, 4, 0},
+    {"hantla-3", "hantla-3c", 55, 36, 4, 0},
+    {"kura-braz-3", "kura-braz-3c", 55, 55, 5, 0},
+    {"kura-braz-2", "kura-braz-2c", 52, 52, 5, 0},
+    {"kura-braz-1", "kura-braz-1c", 48, 48, 5, 0},
+    {"kura-jasna-3", "kura-jasna-3c", 55, 55, 5, 1},
+    {"kura-jasna-2", "kura-jasna-2c", 52, 52, 5, 1},
+    {"kura-jasna-1", "kura-jasna-1c", 48, 48, 5, 1},
+    {"pasza-1g", "pasza-1gc", 48, 56, 6, 1},
+    {"pasza-2g", "pasza-2gc", 51, 59, 6, 2},
+    {"pasza-3g", "pasza-3gc", 54, 62, 6, 3},
 };
 
 void draw_item(cairo_t* cr, const Item& it) {

@@ -469,14 +469,27 @@ void players_panel(Out& out) {
     change_strip(c.cr(), 1, 1, 134, 18, true);
     out.image("gfx/start/changeplayer.png", c);
   }
+  // A list row and the name field: a dark groove cut into the board, so that the names
+  // written over it stand out from the wood around it.
   {
     Canvas c(240, 29);
     cairo_t* cr = c.cr();
     round_rect(cr, 2, 2, 236, 25, 11);
+    fill_blend(cr, 0, 2, 0, 27, rgb8(48, 30, 18), rgb8(88, 58, 36));
+    // the groove's lit lower lip and its shaded upper edge
     cairo_save(cr);
-    cairo_clip_preserve(cr);
-    art2::planks(cr, 2, 2, 236, 25, 25, pal::wood, 5);
+    round_rect(cr, 2, 2, 236, 25, 11);
+    cairo_clip(cr);
+    round_rect(cr, 3, 5, 234, 24, 10);
+    set(cr, pal::wood_light, 0.55);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    round_rect(cr, 3, 0, 234, 24, 10);
+    set(cr, pal::outline, 0.6);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
     cairo_restore(cr);
+    round_rect(cr, 2, 2, 236, 25, 11);
     set(cr, pal::outline);
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
@@ -515,7 +528,10 @@ void credits(Out& out) {
     int h;
     bool role;
   };
-  // Role titles, then the names: our team and what the game is built on.
+  // Role titles, then the name pictures. Under the roles stands what is ours: the team,
+  // the pictures drawn in code and the sounds and music of our own generator. The thanks
+  // pages show names 6 and 7, then 8 and 4: the libraries and the font the game is built
+  // with. Name 7 also stands under "Design", so it says what the font gave.
   static const Line kLines[] = {
       {"team leader.png", "Team leader", 48, true},
       {"programming.png", "Programming", 48, true},
@@ -525,14 +541,14 @@ void credits(Out& out) {
       {"special t to.png", "Special thanks to", 48, true},
       {"design.png", "Design", 48, true},
       {"name0.png", "The Zelvora team", 44, false},
-      {"name1.png", "SDL2", 44, false},
-      {"name2.png", "libpng", 44, false},
-      {"name3.png", "cairo", 44, false},
-      {"name4.png", "libjpeg", 44, false},
-      {"name5.png", "Ogg Vorbis", 44, false},
-      {"name6.png", "FreeType", 44, false},
-      {"name7.png", "Comic Neue font", 44, false},
-      {"name8.png", "OpenJPEG", 44, false},
+      {"name1.png", "In C++20, engine and all", 44, false},
+      {"name2.png", "Drawn in code by", 44, false},
+      {"name3.png", "Zelvora's art generator", 44, false},
+      {"name4.png", "Ogg Vorbis and GoogleTest", 44, false},
+      {"name5.png", "Zelvora's sound generator", 44, false},
+      {"name6.png", "SDL2, FreeType and cairo", 44, false},
+      {"name7.png", "Comic Neue, for the letters", 44, false},
+      {"name8.png", "libpng, libjpeg and OpenJPEG", 44, false},
   };
   for (const Line& l : kLines) {
     Canvas c(320, l.h);

@@ -64,14 +64,15 @@ void meadow(Out& out) {
     cairo_line_to(cr, x + 6 * k, y - 9 * k);
     cairo_stroke(cr);
   }
-  // the throwing spot: a worn patch with a chalk line
-  ellipse(cr, 437, 560, 120, 30);
+  // the throwing spot: a worn patch with a chalk line at its front, below the free
+  // game's key help (two lines written from (450, 530), down to about y 570)
+  ellipse(cr, 437, 566, 124, 30);
   set(cr, rgb8(196, 164, 100), 0.9);
   cairo_fill(cr);
   set(cr, pal::white, 0.85);
   cairo_set_line_width(cr, 4);
-  cairo_move_to(cr, 340, 548);
-  cairo_line_to(cr, 534, 548);
+  cairo_move_to(cr, 356, 588);
+  cairo_line_to(cr, 518, 588);
   cairo_stroke(cr);
   out.tiles("gfx/backgrounds/tarcza/tarcza", "png", c);
 }
@@ -191,22 +192,26 @@ void eggs(Out& out) {
     out.image("gfx/tarcza/eggs/jajecznica4.png", c);
   }
   {
+    // Also the dish over the book's recipe, which draws cells 0-2 at (580,160),
+    // (560,178) and (600,190) just above the first ingredient line (y 206 at the
+    // highest): each egg keeps to the upper part of its cell, clear of the letters.
     Canvas c(256, 32);
     draw_cells(c, 64, 32, 4, [](cairo_t* cr, int i) {
       art2::Rng rng(200 + i);
+      const double cy = 14;
       std::vector<double> pts;
       for (int k = 0; k < 10; ++k) {
-        double a = k * 2 * M_PI / 10, r = rng.uniform(14, 26);
+        double a = k * 2 * M_PI / 10, r = rng.uniform(13, 23);
         pts.push_back(32 + r * std::cos(a));
-        pts.push_back(18 + r * std::sin(a) * 0.42);
+        pts.push_back(cy + r * std::sin(a) * 0.4);
       }
       smooth_closed(cr, pts);
       fill_outline(cr, rgb8(248, 246, 232), 1.8);
-      ellipse(cr, 32 + rng.uniform(-5, 5), 18, 8, 5);
-      shade_outline(cr, pal::gold, 24, 13, 16, 10, 1.8);
+      ellipse(cr, 32 + rng.uniform(-5, 5), cy, 7, 4.5);
+      shade_outline(cr, pal::gold, 25, cy - 4.5, 14, 9, 1.8);
       // shell pieces
       for (int k = 0; k < 2; ++k) {
-        double sx = rng.uniform(8, 56), sy = rng.uniform(6, 24);
+        double sx = rng.uniform(10, 54), sy = rng.uniform(6, 18);
         cairo_move_to(cr, sx, sy);
         cairo_line_to(cr, sx + 7, sy - 3);
         cairo_line_to(cr, sx + 5, sy + 4);

@@ -135,6 +135,14 @@ int images_collide(const ImageRef& a, double ax, double ay, int af,
   return 0;
 }
 
+int image_covers_point(const ImageRef& img, double x, double y, int frame, double px, double py) {
+  if (!img || frame < 0 || frame >= int(img->cells.size())) return 0;
+  const long u = long(std::floor(px)) - (long(std::floor(x)) - long(std::floor(img->handle_x)));
+  const long v = long(std::floor(py)) - (long(std::floor(y)) - long(std::floor(img->handle_y)));
+  if (u < 0 || v < 0 || u >= img->width || v >= img->height) return 0;
+  return img->cells[size_t(frame)].solid[size_t(v) * img->width + size_t(u)] != 0 ? 1 : 0;
+}
+
 int images_collide_transformed(const ImageRef& a, double ax, double ay, int af,
                                double arot, double asx, double asy,
                                const ImageRef& b, double bx, double by, int bf,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 #include "app/roles.h"
 #include "platform/headless.h"
@@ -236,6 +237,62 @@ TEST(MainLoop, ContinueDialogChoices) {
     EXPECT_EQ(mainLoop->dialogMode, c.open);
     EXPECT_EQ(playersPanel->busy, c.open ? 1 : 0);
     EXPECT_EQ(startMenu->shown, c.open ? 0 : 1);
+  }
+}
+
+// A finished career's total goes into the table of the career's own difficulty, and the
+// high-score screen that follows opens on that table, whatever the start menu shows. The
+// career is continued at its last day from the dialog; its screens are fakes that pass the
+// day at once.
+TEST(MainLoop, HighScoresAfterACareerOpenOnTheTableThatTookItsTotal) {
+  struct Case {
+    const char* name;
+    int careerRow;        // 0 easy to 2 hard
+    int menuDifficulty;   // 1 easy to 3 hard
+  };
+  const Case cases[] = {
+      {"a hard career, the menu on medium", 2, 2},
+      {"an easy career, the menu on hard", 0, 3},
+  };
+  struct KeepRealScreens {
+    TCareerScreens saved = careerScreens;
+    ~KeepRealScreens() { careerScreens = saved; }
+  } keep;
+  careerScreens.ShowCareerMap = [] {};
+  careerScreens.PlayCareerDay = [](int, int, int) { levelTimer->Start(0); };
+  careerScreens.ShowCongratulations = [](int) {};
+  std::vector<std::pair<int, int>> shown;   // the table on screen at each flip
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoopFixture f(test::kRealAssets);
+    if (!f.game.has_assets()) GTEST_SKIP() << "the built pictures are missing";
+    mainLoop->calls.RunCareer = [](int isNew) { RunCareer(isNew); };
+    mainLoop->calls.ShowHighScores = [] { highScoreScreen->ShowHighScores(); };
+    test::EmptyScoreTable(2, c.careerRow + 1);
+    ASSERT_EQ(profile->NewPlayer(u"Tess"), 1);
+    test::SetSavedCareer(2);
+    profile->karieraEtap = 41;
+    profile->karieraPoziom = c.careerRow;
+    profile->karieraIloscPunktow = 30000;
+    startMenu->buttons[1]->mode = 1;
+    startMenu->buttons[2]->difficulty = c.menuDifficulty;
+    highScoreScreen->shownKind = 0;
+    shown.clear();
+    pf::headless::on_flip([&shown](int) {
+      if (highScoreScreen->shownKind != 0) shown.push_back({highScoreScreen->shownKind, highScoreScreen->shownDifficulty});
+    });
+    pf::headless::script().at(pf::headless::frame() + 1).move(400, 220).click(1);   // start
+    pf::headless::script().at(pf::headless::frame() + 4).move(380, 275).click(1);   // Continue
+    for (int i = 0; i < 3; ++i) mainLoop->Frame();
+    // The career's fade-out, then the high-score screen's slide-in and a few frames of it.
+    pf::headless::script().at(pf::headless::frame() + 120).tap(pf::VK_ESCAPE);
+    for (int i = 0; i < 3; ++i) mainLoop->Frame();
+    pf::headless::on_flip(nullptr);
+    EXPECT_EQ(profile->karieraIloscZyc, -1) << "the career was finished";
+    ASSERT_FALSE(shown.empty()) << "the high-score screen ran";
+    EXPECT_EQ(shown.front(), std::make_pair(2, c.careerRow + 1));
+    EXPECT_EQ(shown.back(), std::make_pair(2, c.careerRow + 1));
+    EXPECT_EQ(showHighScoresFlag, 0);
   }
 }
 

@@ -1,8 +1,9 @@
 // Generated pictures that must line up with places the game's code draws at: the blinking
 // eyelids over the eyes painted in the start picture, the clear skies behind the start
-// and target pictures, the target's rings at the radii the scoring uses, the map's
-// chimneys under the smoke, the plain name strip under each lit village, and the pictures
-// whose size the code's coordinates assume. Read with the game's own loaders.
+// and target pictures, the target's rings at the radii the scoring uses, the chalk line
+// clear of the free game's key help, the map's chimneys under the smoke, the plain name
+// strip under each lit village, whole clouds, and the pictures whose size the code's
+// coordinates assume. Read with the game's own loaders.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -67,6 +68,34 @@ TEST(LinedUpPictures, SizesTheCodesCoordinatesAssume) {
     ASSERT_TRUE(p.loaded());
     EXPECT_EQ(p.width(), c.w);
     EXPECT_EQ(p.height(), c.h);
+  }
+}
+
+// The shop's items stand on shelf places 55 px apart (the second of a pair moves up
+// against the first), and the lower shelf has 69 px of room under the board above it:
+// each item fits its place with a little air above, and fills most of it across or up.
+TEST(LinedUpPictures, ShopItemsFillTheirShelfPlaces) {
+  const int kPlaceW = 55, kPlaceH = 64;
+  const char* const kItems[] = {
+      "budzik",      "ciastka",     "jajo",         "koniczyna",    "hantla-1",     "hantla-2",
+      "hantla-3",    "kura-braz-3", "kura-braz-2",  "kura-braz-1",  "kura-jasna-3", "kura-jasna-2",
+      "kura-jasna-1", "pasza-1g",   "pasza-2g",     "pasza-3g",
+  };
+  for (const char* item : kItems) {
+    SCOPED_TRACE(item);
+    Picture p(std::string("gfx/sklep/") + item + ".png");
+    ASSERT_TRUE(p.loaded());
+    EXPECT_LE(p.width(), kPlaceW);
+    EXPECT_LE(p.height(), kPlaceH);
+    int x0 = p.width(), y0 = p.height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < p.height(); ++y)
+      for (int x = 0; x < p.width(); ++x)
+        if (p.at(x, y).a > 128) {
+          x0 = std::min(x0, x), x1 = std::max(x1, x);
+          y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    const int w = x1 - x0 + 1, h = y1 - y0 + 1;
+    EXPECT_TRUE(w * 10 >= kPlaceW * 7 || h * 10 >= kPlaceH * 7) << "drawn " << w << " x " << h;
   }
 }
 
@@ -158,6 +187,23 @@ TEST(LinedUpPictures, TargetRingsSitAtTheScoringRadii) {
   }
 }
 
+// The free game writes its key help in white from (450, 530) and (450, 550) over the
+// throwing spot: the chalk line drawn on the ground there must pass clear of both lines.
+TEST(LinedUpPictures, ChalkLineLeavesTheKeyHelpClear) {
+  Picture left("gfx/backgrounds/tarcza/tarcza64_2.png");    // x 256-511, y 512-575
+  Picture right("gfx/backgrounds/tarcza/tarcza64_3.png");   // x 512-767, y 512-575
+  ASSERT_TRUE(left.loaded() && right.loaded());
+  int chalk = 0, ground = 0;
+  for (int y = 528; y < 574; ++y)
+    for (int x = 448; x < 680; ++x) {
+      Rgba px = x < 512 ? left.at(x - 256, y - 512) : right.at(x - 512, y - 512);
+      ground += px.a == 255;
+      chalk += px.r > 225 && px.g > 225 && px.b > 215;
+    }
+  EXPECT_GT(ground, 0) << "no ground under the key help";
+  EXPECT_EQ(chalk, 0) << "chalk-white pixels behind the key help";
+}
+
 // The map draws smoke with the chimney top at each of these points.
 TEST(LinedUpPictures, MapHasAChimneyUnderEverySmokePoint) {
   struct Point {
@@ -192,6 +238,64 @@ TEST(LinedUpPictures, LitVillagesLeaveTheirNameStripClear) {
     for (int y = p.height() - 16; y < p.height(); ++y)
       for (int x = 0; x < p.width(); ++x) drawn += p.at(x, y).a != 0;
     EXPECT_EQ(drawn, 0);
+  }
+}
+
+// Clouds drift in from beyond the screen's edges and are drawn whole wherever they are:
+// each picture fades to clear before its four borders, so no cloud is cut flat, and the
+// map's clouds, drawn twice as large and half see-through, are soft all round: their
+// alpha rises over several pixels from the edge in, where a plain outline rises in one.
+TEST(LinedUpPictures, CloudsAreWholeAndTheMapsAreSoftAllRound) {
+  struct Case {
+    const char* file;
+    bool soft;
+  };
+  const Case kCases[] = {
+      {"gfx/mapa/chmura1.png", true},
+      {"gfx/mapa/chmura2.png", true},
+      {"gfx/mapa/chmura3.png", true},
+      {"gfx/mapa/chmura4.png", true},
+      {"gfx/mapa/chmura5.png", true},
+      {"gfx/tarcza/backgrounds/chmurka1.png", false},
+      {"gfx/tarcza/backgrounds/chmurka2.png", false},
+      {"gfx/tarcza/backgrounds/chmurka3.png", false},
+  };
+  const int kClear = 8;   // of 255: nothing that shows as an edge
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.file);
+    Picture p(c.file);
+    ASSERT_TRUE(p.loaded());
+    const int w = p.width(), h = p.height();
+    int top = 0, bottom = 0, left = 0, right = 0;
+    for (int x = 0; x < w; ++x) {
+      top = std::max(top, p.at(x, 0).a);
+      bottom = std::max(bottom, p.at(x, h - 1).a);
+    }
+    for (int y = 0; y < h; ++y) {
+      left = std::max(left, p.at(0, y).a);
+      right = std::max(right, p.at(w - 1, y).a);
+    }
+    EXPECT_LE(top, kClear) << "cut along the top";
+    EXPECT_LE(bottom, kClear) << "cut along the bottom";
+    EXPECT_LE(left, kClear) << "cut on the left";
+    EXPECT_LE(right, kClear) << "cut on the right";
+    EXPECT_EQ(p.at(w / 2, h / 2).a, 255) << "no cloud in the middle";
+    if (!c.soft) continue;
+    // Every side: along the middle row and the middle column, from the border inwards.
+    struct Ray {
+      const char* side;
+      int x, y, dx, dy, length;
+    };
+    const Ray kRays[] = {{"left", 0, h / 2, 1, 0, w / 2},   {"right", w - 1, h / 2, -1, 0, w / 2},
+                         {"top", w / 2, 0, 0, 1, h / 2},    {"bottom", w / 2, h - 1, 0, -1, h / 2}};
+    for (const Ray& r : kRays) {
+      int partial = 0;
+      for (int i = 0; i < r.length; ++i) {
+        const int a = p.at(r.x + i * r.dx, r.y + i * r.dy).a;
+        partial += a > 16 && a < 240;
+      }
+      EXPECT_GE(partial, 3) << "a hard edge on the " << r.side;
+    }
   }
 }
 

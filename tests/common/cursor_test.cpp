@@ -1,7 +1,9 @@
-// The game's cursor: where it is drawn and when it plays its hover sound.
+// The game's cursor: where it is drawn, when it plays its hover sound, and the pointer hit test.
 #include <gtest/gtest.h>
 
 #include "app/roles.h"
+#include "common/cursor.h"
+#include "platform/draw.h"
 #include "platform/headless.h"
 #include "platform/input.h"
 #include "support/headless_game.h"
@@ -64,5 +66,34 @@ TEST(Cursor, HoverPlaysForNewItemsUnlessEffectsAreSilent) {
       ASSERT_FALSE(pf::headless::sound_log().empty());
       EXPECT_FLOAT_EQ(static_cast<float>(pf::headless::sound_log().back().volume), c.volume);
     }
+  }
+}
+
+// A pointer picture overlaps the picture as drawn; without one, the pointer's own point
+// must lie on it.
+TEST(Cursor, PointerTouchesWithItsPictureOrElseItsPoint) {
+  test::HeadlessGame game(test::kGraphics, test::kNoAssets);
+  test::write_solid_png("gfx/pointer.png", 10, 10, {255, 255, 255, 255});
+  test::write_solid_png("gfx/button.png", 4, 4, {0, 200, 0, 255});
+  const pf::ImageRef pointer = pf::load_image(u"gfx/pointer.png", pf::IMG_AUTO);
+  const pf::ImageRef button = pf::load_image(u"gfx/button.png", pf::IMG_AUTO);
+  ASSERT_TRUE(pointer && button);
+  pf::move_mouse(50, 50);
+  struct Case {
+    const char* name;
+    pf::ImageRef pointer, picture;
+    int x, y;
+    int touches;
+  };
+  const Case cases[] = {
+      {"picture over the button's corner", pointer, button, 58, 58, 1},
+      {"picture beside the button", pointer, button, 60, 58, 0},
+      {"no picture: the point is off the button", nullptr, button, 51, 51, 0},
+      {"no picture: the point on the button's last pixel", nullptr, button, 47, 47, 1},
+      {"no picture: the point on the button's first pixel", nullptr, button, 50, 50, 1},
+      {"no pictures at all", nullptr, nullptr, 50, 50, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PointerTouches(c.pointer, c.picture, c.x, c.y), c.touches) << c.name;
   }
 }

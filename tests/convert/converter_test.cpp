@@ -12,9 +12,11 @@
 #include <map>
 #include <thread>
 
+#include "convert/converter.h"
 #include "convert/jp2_fixture.h"
 #include "convert/jp2_pixmap_loader.h"
 #include "platform/pixmap.h"
+#include "platform/runtime.h"
 #include "platform/text.h"
 
 namespace fs = std::filesystem;
@@ -326,6 +328,27 @@ TEST(Converter, FinalLabelsNameTheLastFileAndTheCount) {
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[3], "Processing file: gfx/tla/a.jp2    completed");
   EXPECT_EQ(lines[4], "Completed: 1");
+}
+
+// Two conversions in one process: the second walks the same folders again and converts
+// their files afresh.
+TEST(Converter, ASecondConversionInOneProcessConvertsTheFilesAgain) {
+  StartJp2PixmapLoader();
+  pf::start_png_loader();
+  fixture::TempDir dir;
+  const fs::path gfx = dir.path() / "gfx";
+  WriteRgb(gfx / "a.jp2", 3);
+  WriteRgb(gfx / "tla" / "b.jp2", 4);
+  const int before = convertedCount;
+  ConvertFolder(pf::text_from_utf8(gfx.string()));
+  ExpectPicture(gfx / "a.png", 3);
+  ExpectPicture(gfx / "tla" / "b.png", 4);
+  fs::remove(gfx / "a.png");
+  fs::remove(gfx / "tla" / "b.png");
+  ConvertFolder(pf::text_from_utf8(gfx.string()));
+  ExpectPicture(gfx / "a.png", 3);
+  ExpectPicture(gfx / "tla" / "b.png", 4);
+  EXPECT_EQ(convertedCount - before, 4);
 }
 
 }  // namespace

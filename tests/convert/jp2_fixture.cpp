@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -33,6 +34,23 @@ int CompSize(int imageOrigin, int imageEnd, int step) {
 namespace {
 
 void Quiet(const char*, void*) {}
+
+// Rewrites the method byte and the enumerated space of the JP2 colour box in place.
+bool EditColourBox(const Picture& pic, const fs::path& path) {
+  if (pic.colourEnum < 0 && pic.colourMethod == 0) return true;
+  std::vector<uint8_t> bytes = ReadBytes(path);
+  static const uint8_t kColr[4] = {'c', 'o', 'l', 'r'};
+  const auto box = std::search(bytes.begin(), bytes.end(), std::begin(kColr), std::end(kColr));
+  // The box: "colr", method, precedence, approximation, then the enumerated space (4 bytes).
+  const size_t at = size_t(box - bytes.begin()) + 4;
+  if (box == bytes.end() || at + 7 > bytes.size()) return false;
+  if (pic.colourMethod != 0) bytes[at] = static_cast<uint8_t>(pic.colourMethod);
+  if (pic.colourEnum >= 0) {
+    for (int i = 0; i < 4; ++i) bytes[at + 3 + size_t(i)] = static_cast<uint8_t>(uint32_t(pic.colourEnum) >> (24 - 8 * i));
+  }
+  WriteBytes(path, bytes);
+  return true;
+}
 
 }  // namespace
 
@@ -96,7 +114,8 @@ bool WriteJp2(const Picture& pic, const fs::path& path, std::string* error) {
   if (stream) opj_stream_destroy(stream);
   opj_destroy_codec(codec);
   opj_image_destroy(image);
-  return ok ? true : fail("the encoder refused the picture");
+  if (!ok) return fail("the encoder refused the picture");
+  return EditColourBox(pic, path) ? true : fail("no colour box to edit");
 }
 
 std::vector<uint8_t> EncodeJp2(const Picture& pic) {

@@ -19,10 +19,16 @@ struct Component {
 enum class Container { JP2, J2K };
 
 // Colour spaces as OpenJPEG numbers them (1 sRGB, 2 grey, 3 sYCC); 0 unspecified.
+// The encoder names only those three in the JP2 colour box; the box can be rewritten
+// after encoding to name another enumerated space (12 CMYK, 24 e-sYCC) or to hold no
+// enumerated space at all: method 2 takes the box's last four bytes as an ICC profile
+// (one that no colour manager can read), method 4 is a vendor's colour method.
 struct Picture {
   Container container = Container::JP2;
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;   // image area on the reference grid
   int colourSpace = 0;
+  int colourEnum = -1;     // -1: as the encoder wrote it
+  int colourMethod = 0;    // 0: as the encoder wrote it (1, enumerated)
   std::vector<Component> comps;
   // Sample of component c at its own column i and row j (counted from the component's
   // first sample), already in the component's range.

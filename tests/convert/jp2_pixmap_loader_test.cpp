@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "convert/jp2_fixture.h"
@@ -53,6 +56,13 @@ Picture Make(Container container, int x0, int y0, int w, int h, int colourSpace,
   return p;
 }
 
+// The same picture with its colour box rewritten (see fixture::Picture).
+Picture WithColourBox(Picture p, int method, int enumerated) {
+  p.colourMethod = method;
+  p.colourEnum = enumerated;
+  return p;
+}
+
 // Decodes through the platform stream, writes the PNG as the converter does, reads it back.
 fixture::PngPixels Convert(const fs::path& dir, const Picture& pic, std::string* error) {
   const fs::path in = dir / "in.jp2";
@@ -67,6 +77,9 @@ fixture::PngPixels Convert(const fs::path& dir, const Picture& pic, std::string*
 }
 
 constexpr int kSRGB = 1, kGrey = 2;
+// Colour box methods and enumerated spaces as a JP2 file numbers them.
+constexpr int kIccBox = 2, kVendorBox = 4;
+constexpr int kEnumCmyk = 12, kEnumEsycc = 24;
 
 // Which component fills each PNG channel; -1 means "must be 255" (no alpha in the file).
 struct Case {
@@ -90,6 +103,16 @@ TEST(Jp2PixmapLoader, ComponentsBecomePngChannelsWithTheirSamples) {
        true, {0, 1, 2, 3}},
       {"rgba raw codestream", Make(Container::J2K, 0, 0, 24, 19, 0, {c8, c8, c8, c8}), true, true, {0, 1, 2, 3}},
       {"grey with alpha", Make(Container::JP2, 0, 0, 22, 18, kGrey, {c8, a8}), true, true, {0, 0, 0, 1}},
+      // Two components are grey and alpha, as readers take them, whether or not the
+      // second is marked as opacity and whatever the colour box names.
+      {"two components under an ICC colour box",
+       WithColourBox(Make(Container::JP2, 0, 0, 22, 18, kGrey, {c8, c8}), kIccBox, -1), true, true, {0, 0, 0, 1}},
+      {"two components under a vendor's colour box",
+       WithColourBox(Make(Container::JP2, 0, 0, 22, 18, kGrey, {c8, c8}), kVendorBox, -1), true, true, {0, 0, 0, 1}},
+      {"two components named grey, unmarked", Make(Container::JP2, 0, 0, 22, 18, kGrey, {c8, c8}), true, true,
+       {0, 0, 0, 1}},
+      {"two components in a raw codestream", Make(Container::J2K, 0, 0, 22, 18, 0, {c8, c8}), true, true,
+       {0, 0, 0, 1}},
       {"12-bit rgb", Make(Container::JP2, 0, 0, 20, 20, kSRGB, {{12}, {12}, {12}}), true, false, {0, 1, 2}},
       {"16-bit signed grey", Make(Container::JP2, 0, 0, 20, 20, kGrey, {{16, true}}), false, false, {0}},
       {"4-bit grey", Make(Container::JP2, 0, 0, 20, 20, kGrey, {{4}}), false, false, {0}},
@@ -150,9 +173,21 @@ TEST(Jp2PixmapLoader, PrecisionBecomesEightBits) {
   }
 }
 
-TEST(Jp2PixmapLoader, SyccIsTurnedIntoRgb) {
+// sYCC and e-sYCC: full-range luminance and chroma; e-sYCC's chroma may also be signed,
+// centred on 0 instead of on half the range.
+TEST(Jp2PixmapLoader, LuminanceAndChromaAreTurnedIntoRgb) {
+  struct Kind {
+    const char* name;
+    int colourSpace, colourEnum;
+    bool signedChroma;
+  };
+  const Kind kinds[] = {
+      {"sYCC", 3, -1, false},
+      {"e-sYCC", 0, kEnumEsycc, false},
+      {"e-sYCC, signed chroma", 0, kEnumEsycc, true},
+  };
   struct Colour {
-    int y, cb, cr;
+    int y, cb, cr;   // chroma centred on 128
     int r, g, b;
   };
   const Colour colours[] = {
@@ -161,18 +196,180 @@ TEST(Jp2PixmapLoader, SyccIsTurnedIntoRgb) {
       {150, 44, 21, 0, 255, 1},         // green
       {29, 255, 107, 0, 0, 254},        // blue
   };
-  for (const Colour& c : colours) {
-    SCOPED_TRACE(testing::Message() << c.y << "," << c.cb << "," << c.cr);
-    Picture p = Make(Container::JP2, 0, 0, 16, 16, 3, {{8}, {8}, {8}});
-    p.sample = [&](int comp, int, int) { return comp == 0 ? c.y : comp == 1 ? c.cb : c.cr; };
+  for (const Kind& k : kinds) {
+    for (const Colour& c : colours) {
+      SCOPED_TRACE(testing::Message() << k.name << " " << c.y << "," << c.cb << "," << c.cr);
+      const Component chroma{8, k.signedChroma};
+      Picture p = WithColourBox(Make(Container::JP2, 0, 0, 16, 16, k.colourSpace, {{8}, chroma, chroma}), 0,
+                                k.colourEnum);
+      const int centre = k.signedChroma ? 128 : 0;
+      p.sample = [&](int comp, int, int) { return comp == 0 ? c.y : (comp == 1 ? c.cb : c.cr) - centre; };
+      fixture::TempDir dir;
+      std::string error;
+      const fixture::PngPixels png = Convert(dir.path(), p, &error);
+      ASSERT_TRUE(png.ok) << error;
+      ASSERT_EQ(png.channels, 3);
+      EXPECT_NEAR(png.at(7, 7, 0), c.r, 2);
+      EXPECT_NEAR(png.at(7, 7, 1), c.g, 2);
+      EXPECT_NEAR(png.at(7, 7, 2), c.b, 2);
+    }
+  }
+}
+
+// Inks take light away: white paper under no ink, each ink leaves its complement, the
+// black darkens all three. A fifth component is alpha.
+TEST(Jp2PixmapLoader, CmykInksAreTurnedIntoRgb) {
+  struct Colour {
+    int c, m, y, k;
+    int r, g, b;
+  };
+  const Colour colours[] = {
+      {0, 0, 0, 0, 255, 255, 255},      // paper
+      {255, 0, 0, 0, 0, 255, 255},      // cyan
+      {0, 255, 0, 0, 255, 0, 255},      // magenta
+      {0, 0, 255, 0, 255, 255, 0},      // yellow
+      {0, 0, 0, 255, 0, 0, 0},          // black
+      {128, 64, 0, 51, 101, 152, 204},  // 255 x (1 - ink / 255) x (1 - 51 / 255)
+  };
+  for (const bool withAlpha : {false, true}) {
+    for (const Colour& c : colours) {
+      SCOPED_TRACE(testing::Message() << (withAlpha ? "with alpha " : "") << c.c << "," << c.m << "," << c.y << ","
+                                      << c.k);
+      std::vector<Component> comps(withAlpha ? 5 : 4, Component{8});
+      Picture p = WithColourBox(Make(Container::JP2, 0, 0, 16, 16, 0, comps), 0, kEnumCmyk);
+      p.sample = [&](int comp, int, int) {
+        const int ink[5] = {c.c, c.m, c.y, c.k, 77};
+        return ink[comp];
+      };
+      fixture::TempDir dir;
+      std::string error;
+      const fixture::PngPixels png = Convert(dir.path(), p, &error);
+      ASSERT_TRUE(png.ok) << error;
+      ASSERT_TRUE(png.colour);
+      ASSERT_EQ(png.alpha, withAlpha);
+      EXPECT_NEAR(png.at(7, 7, 0), c.r, 1);
+      EXPECT_NEAR(png.at(7, 7, 1), c.g, 1);
+      EXPECT_NEAR(png.at(7, 7, 2), c.b, 1);
+      if (withAlpha) {
+        EXPECT_EQ(png.at(7, 7, 3), 77);
+      }
+    }
+  }
+}
+
+// A pixel as red, green, blue and alpha, whatever the PNG's layout.
+std::array<int, 4> RgbaAt(const fixture::PngPixels& png, int x, int y) {
+  const int r = png.at(x, y, 0);
+  const int g = png.colour ? png.at(x, y, 1) : r;
+  const int b = png.colour ? png.at(x, y, 2) : r;
+  const int a = png.alpha ? png.at(x, y, png.channels - 1) : 255;
+  return {r, g, b, a};
+}
+
+// One component as the reference tool writes it in PGX (a text header, then one byte a
+// sample at 8 bits), the plainest form it has.
+struct PgxPlane {
+  int width = 0, height = 0;
+  std::vector<uint8_t> samples;
+};
+
+bool ReadPgx(const fs::path& path, PgxPlane& plane) {
+  const std::vector<uint8_t> bytes = fixture::ReadBytes(path);
+  const auto end = std::find(bytes.begin(), bytes.end(), uint8_t{'\n'});
+  if (end == bytes.end()) return false;
+  const std::string header(bytes.begin(), end);
+  char sign = 0;
+  int prec = 0;
+  if (std::sscanf(header.c_str(), "PG ML %c %d %d %d", &sign, &prec, &plane.width, &plane.height) != 4 || prec > 8)
+    return false;
+  plane.samples.assign(end + 1, bytes.end());
+  return plane.samples.size() == size_t(plane.width) * size_t(plane.height);
+}
+
+// OpenJPEG's own decoder tool is the reference: every pixel of these pictures, over each
+// component's whole range, comes out as it makes them. Its components are read as its
+// PNG writer reads them: grey, grey and alpha, RGB, RGBA. (Its sYCC differs by a step
+// of rounding, so sYCC is left to the test above; e-sYCC with signed chroma, which every
+// writer of the tool refuses or clips, to the test below.)
+TEST(Jp2PixmapLoader, PicturesComeOutAsTheReferenceDecoderToolMakesThem) {
+  ASSERT_EQ(std::system("command -v opj_decompress >/dev/null"), 0)
+      << "opj_decompress (Debian's libopenjp2-tools, scripts/install-deps.sh) is needed";
+  const Component c8{8};
+  const Component a8{8, false, 1, 1, 1};
+  const Component c12{12};
+  struct Reference {
+    const char* name;
+    Picture picture;
+  };
+  const Reference cases[] = {
+      {"rgb", Make(Container::JP2, 0, 0, 31, 17, kSRGB, {c8, c8, c8})},
+      {"rgba", Make(Container::JP2, 0, 0, 31, 17, kSRGB, {c8, c8, c8, a8})},
+      {"grey", Make(Container::JP2, 0, 0, 31, 17, kGrey, {c8})},
+      {"grey with alpha", Make(Container::JP2, 0, 0, 31, 17, kGrey, {c8, a8})},
+      {"two components, ICC box", WithColourBox(Make(Container::JP2, 0, 0, 31, 17, kGrey, {c8, c8}), kIccBox, -1)},
+      {"two components, vendor's box",
+       WithColourBox(Make(Container::JP2, 0, 0, 31, 17, kGrey, {c8, c8}), kVendorBox, -1)},
+      {"two components named grey", Make(Container::JP2, 0, 0, 31, 17, kGrey, {c8, c8})},
+      {"two components, raw codestream", Make(Container::J2K, 0, 0, 31, 17, 0, {c8, c8})},
+      {"e-sYCC", WithColourBox(Make(Container::JP2, 0, 0, 31, 17, 0, {c8, c8, c8}), 0, kEnumEsycc)},
+      {"CMYK", WithColourBox(Make(Container::JP2, 0, 0, 31, 17, 0, {c8, c8, c8, c8}), 0, kEnumCmyk)},
+      {"CMYK, 12 bits", WithColourBox(Make(Container::JP2, 0, 0, 31, 17, 0, {c12, c12, c12, c12}), 0, kEnumCmyk)},
+      {"CMYK and alpha", WithColourBox(Make(Container::JP2, 0, 0, 31, 17, 0, {c8, c8, c8, c8, c8}), 0, kEnumCmyk)},
+  };
+  for (const Reference& k : cases) {
+    SCOPED_TRACE(k.name);
     fixture::TempDir dir;
     std::string error;
-    const fixture::PngPixels png = Convert(dir.path(), p, &error);
-    ASSERT_TRUE(png.ok) << error;
-    EXPECT_NEAR(png.at(7, 7, 0), c.r, 2);
-    EXPECT_NEAR(png.at(7, 7, 1), c.g, 2);
-    EXPECT_NEAR(png.at(7, 7, 2), c.b, 2);
+    const fixture::PngPixels ours = Convert(dir.path(), k.picture, &error);
+    ASSERT_TRUE(ours.ok) << error;
+    // The tool tells the two containers apart by the name's extension.
+    const fs::path in = dir.path() / (k.picture.container == Container::JP2 ? "in.jp2" : "in.j2k");
+    if (k.picture.container == Container::J2K) fs::rename(dir.path() / "in.jp2", in);
+    // mkdtemp's names hold letters, digits and "/-_." only.
+    const std::string cmd = "opj_decompress -quiet -i '" + in.string() + "' -o '" +
+                            (dir.path() / "reference.pgx").string() + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    std::vector<PgxPlane> theirs;
+    for (PgxPlane plane; ReadPgx(dir.path() / ("reference_" + std::to_string(theirs.size()) + ".pgx"), plane);)
+      theirs.push_back(plane);
+    ASSERT_TRUE(theirs.size() >= 1 && theirs.size() <= 4) << theirs.size() << " components";
+    for (const PgxPlane& plane : theirs) {
+      ASSERT_EQ(plane.width, ours.width);
+      ASSERT_EQ(plane.height, ours.height);
+    }
+    const bool grey = theirs.size() <= 2;
+    const bool alpha = theirs.size() % 2 == 0;
+    EXPECT_EQ(ours.alpha, alpha);
+    int wrong = 0;
+    for (int y = 0; y < ours.height; ++y)
+      for (int x = 0; x < ours.width; ++x) {
+        auto at = [&](size_t c) { return int(theirs[c].samples[size_t(y) * size_t(ours.width) + size_t(x)]); };
+        const std::array<int, 4> want = {at(0), at(grey ? 0 : 1), at(grey ? 0 : 2),
+                                         alpha ? at(theirs.size() - 1) : 255};
+        const std::array<int, 4> got = RgbaAt(ours, x, y);
+        if (got != want && wrong++ < 3)
+          ADD_FAILURE() << "pixel " << x << "," << y << ": " << got[0] << " " << got[1] << " " << got[2] << " "
+                        << got[3] << " != " << want[0] << " " << want[1] << " " << want[2] << " " << want[3];
+      }
+    EXPECT_EQ(wrong, 0);
   }
+}
+
+// Signed e-sYCC chroma is centred on 0: every pixel is that of the same picture whose
+// chroma is centred on half the range (the pattern gives both the same samples, less 128).
+TEST(Jp2PixmapLoader, SignedEsyccChromaGivesThePictureOfItsCentredTwin) {
+  const Component c8{8};
+  const Component s8{8, true};
+  fixture::TempDir dir;
+  std::string error;
+  const fixture::PngPixels centred =
+      Convert(dir.path(), WithColourBox(Make(Container::JP2, 0, 0, 31, 17, 0, {c8, c8, c8}), 0, kEnumEsycc), &error);
+  ASSERT_TRUE(centred.ok) << error;
+  const fixture::PngPixels sign =
+      Convert(dir.path(), WithColourBox(Make(Container::JP2, 0, 0, 31, 17, 0, {c8, s8, s8}), 0, kEnumEsycc), &error);
+  ASSERT_TRUE(sign.ok) << error;
+  EXPECT_EQ(sign.channels, 3);
+  EXPECT_TRUE(sign.samples == centred.samples);
 }
 
 // A stream over bytes in memory that remembers being closed.

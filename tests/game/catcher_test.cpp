@@ -1,7 +1,7 @@
 // The catcher: his paths from every pose under every key, the input rules while he
 // walks, the mouse joystick, the catch window against falling eggs, the walk back at the
 // end of a career day, the blink, the offset files, and a short play run on the real
-// pictures with a screenshot at every pose.
+// pictures with a screenshot at every pose, where no gutter board covers him.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -677,6 +677,39 @@ TEST(Catcher, MissingFilesAreReportedAndDrawNothing) {
   }
 }
 
+namespace {
+
+// How many of the boy's pixels a gutter's front board covers, in the play loop's drawing
+// order (figure, basket, then the boards): the pixels he changes on the plain floor that
+// the boards then change again. The basket's box is left out: its far rim sits under the
+// end of the board the eggs drop from.
+int PixelsOfHimUnderTheGutters(const test::Rgba& floor, int basketX, int basketY) {
+  auto draw = [&floor](bool boy, bool boards) {
+    pf::set_clear_color(floor.r, floor.g, floor.b);
+    pf::clear_screen();
+    if (boy) {
+      catcher->DrawFigure();
+      catcher->DrawBasket();
+    }
+    if (boards) gutters->Draw();
+    return pf::headless::canvas();
+  };
+  const pf::PixmapRef bare = draw(false, false);
+  const pf::PixmapRef him = draw(true, false);
+  const pf::PixmapRef both = draw(true, true);
+  int covered = 0;
+  for (int y = 0; y < him->height; ++y) {
+    for (int x = 0; x < him->width; ++x) {
+      const bool inBasket = x >= basketX && x < basketX + 54 && y >= basketY && y < basketY + 38;
+      const test::Rgba his = test::pixel_at(him, x, y);
+      if (!inBasket && his != test::pixel_at(bare, x, y) && test::pixel_at(both, x, y) != his) ++covered;
+    }
+  }
+  return covered;
+}
+
+}  // namespace
+
 // A short play loop on the real pictures: he walks the four corners, blinks and catches an
 // egg at each; the screenshots (in the build folder's catcher-shots/) show every pose
 // with its shadow, basket and blink.
@@ -731,6 +764,8 @@ TEST(Catcher, PlayRunOnTheRealPictures) {
     EXPECT_LT(test::count_canvas_pixels(v.basketX, v.basketY, 54, 38, floor), 54 * 38 / 2);
     EXPECT_GT(test::count_canvas_pixels(240, 513, 360, 4, {66, 51, 38, 255}, 8), 50);
     pf::PixmapRef open = pf::headless::canvas();
+    EXPECT_EQ(PixelsOfHimUnderTheGutters(floor, v.basketX, v.basketY), 0)
+        << "a gutter's front board is drawn over his arm or face";
 
     // 1450 ms after arriving the eyelids close: the third blink frame is fully closed.
     pf::headless::set_clock(catcher->blinkStart + 1451);

@@ -37,15 +37,21 @@ TEST_F(LevelGoalsTest, EveryRecordIsWellFormed) {
       else EXPECT_EQ(g->secondaryValue, 0);
       EXPECT_FALSE(g->primaryText.empty());
       EXPECT_FALSE(g->secondaryText.empty());
-      // The second season is the same at every difficulty but for one village's name.
+      // The second season is the same at every difficulty.
       if (d >= 22 && r > 0) {
         const TCel* easy = levelGoals->goals[0][d].get();
         EXPECT_EQ(g->primaryPoints, easy->primaryPoints);
         EXPECT_EQ(g->secondaryKind, easy->secondaryKind);
         EXPECT_EQ(g->secondaryValue, easy->secondaryValue);
         EXPECT_EQ(g->secondaryText, easy->secondaryText);
-        if (r == 1 && d == 25) EXPECT_NE(U8(g->primaryText).find("Eggmville"), std::string::npos);
-        else EXPECT_EQ(g->primaryText, easy->primaryText);
+        EXPECT_EQ(g->primaryText, easy->primaryText);
+      }
+      // Villages by the map's names, and the experts' and masters' goals with their
+      // apostrophe.
+      for (const pf::Text* text : {&g->primaryText, &g->secondaryText}) {
+        for (const char* wrong : {"Eggmville", "xperts goal", "asters goal"}) {
+          EXPECT_EQ(U8(*text).find(wrong), std::string::npos) << U8(*text);
+        }
       }
     }
   }
@@ -60,7 +66,7 @@ TEST_F(LevelGoalsTest, SpotValues) {
       {0, 0, 500, 2, 0, "Just a quick training."},
       {1, 1, 1000, 2, 0, "You need 1000 points"},
       {0, 3, 1100, 1, 2000, "1100 points is a minimum at Eggville"},
-      {1, 3, 1400, 1, 2500, "1400 points is a minimum at Eggmville"},
+      {1, 3, 1400, 1, 2500, "1400 points is a minimum at Eggville"},
       {2, 5, 2000, 4, 0, "You need new hens"},
       {0, 8, 2000, 3, 0, "It's time"},
       {2, 12, 4000, 4, 0, "You need better hens"},

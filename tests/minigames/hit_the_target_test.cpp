@@ -32,7 +32,13 @@ constexpr int kHalf = 16;
 
 class HitTheTargetTest : public testing::Test {
  protected:
-  HitTheTargetTest() : game(test::kLoaded, test::kRealAssets, Limited()) {
+  // `missing`: a picture left out of the game folder before the game loads its pictures.
+  explicit HitTheTargetTest(const char* missing = nullptr)
+      : game(missing ? test::kPlatform : test::kLoaded, test::kRealAssets, Limited()) {
+    if (missing) {
+      game.leave_out(missing);
+      game.advance(test::kLoaded);
+    }
     pf::headless::on_flip([this](int frame) {
       if (onFlip) onFlip(frame - start);
     });
@@ -92,6 +98,11 @@ class HitTheTargetTest : public testing::Test {
   std::function<void(int)> landing;
   std::map<size_t, bool> placed;
   std::string shots;
+};
+
+class HitTheTargetWithoutCrossHair : public HitTheTargetTest {
+ protected:
+  HitTheTargetWithoutCrossHair() : HitTheTargetTest("gfx/tarcza/cursors/celownik.png") {}
 };
 
 #define REPEAT5(x) x, x, x, x, x
@@ -236,6 +247,41 @@ TEST_F(HitTheTargetTest, CareerCountsEachLandingOnceAndSellsEggsAtRisingPrices) 
   EXPECT_EQ(menuButton->clicked, 0);
   // 510 points from 15 eggs is no badge.
   EXPECT_EQ(target->zezezUruBadges, 0);
+}
+
+// Without its picture the cross-hair's hit test is the pointer's own point: the buy
+// question is still answered, "yes" and then "no", with the pointer on each answer.
+TEST_F(HitTheTargetWithoutCrossHair, BuyQuestionIsAnsweredAtThePointersPoint) {
+  ASSERT_EQ(target->aimCursor.image, nullptr);
+  score->money = 1000;
+  std::map<int, size_t> eggCount;
+  std::map<int, int> hovered;
+  LandEggsAt({REPEAT5(kIn8), REPEAT5(kIn8)});
+  WatchFlips([&](int frame) {
+    eggCount[frame] = target->eggs.size();
+    hovered[frame] = target->yesHovered * 2 + target->noHovered;
+    if (frame == 79) pf::headless::save_screenshot(shots + "buy-question-without-cross-hair.png");
+  });
+  Begin();
+  for (int egg = 0; egg < 5; ++egg) ThrowAt(10 + 10 * egg, 428, 284);
+  At(70).click(1);
+  At(75).move(478, 322);   // on "yes"
+  At(80).click(1);
+  for (int egg = 0; egg < 5; ++egg) ThrowAt(90 + 10 * egg, 428, 284);
+  At(150).click(1);
+  At(151).move(398, 322);   // between the answers: neither is touched
+  At(155).move(318, 322);   // on "no"
+  At(160).click(1);
+  At(170).type(u"x");   // the summary
+  target->PlayCareerTarget();
+
+  EXPECT_EQ(hovered[79], 2) << "yes";
+  EXPECT_EQ(eggCount[81], 10u) << "yes bought five more";
+  EXPECT_EQ(hovered[153], 0);
+  EXPECT_EQ(hovered[159], 1) << "no";
+  EXPECT_LT(Frames(), 200) << "no ended the game";
+  EXPECT_EQ(score->money, 1000 + 800 - 200);
+  EXPECT_EQ(menuButton->clicked, 0);
 }
 
 TEST_F(HitTheTargetTest, GreatShotMovesTheBoardBackOnlyOnTheFirstFourEggs) {

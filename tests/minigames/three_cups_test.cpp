@@ -1,6 +1,7 @@
 // The three cups object: the shuffle's swaps and their frame counts, the drawing order,
-// the pick, the stake dialog, the play-more question, the result banner, the payouts
-// and their sounds, and the settings table kept inside its stakes.
+// the egg and the cups' shadows as drawn, the pick, the stake dialog, the play-more
+// question, the result banner, the payouts and their sounds, and the settings table kept
+// inside its stakes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -187,6 +188,47 @@ TEST_F(ThreeCups, CupsAreDrawnFromTheHighestToTheLowest) {
     cups->CupDrawOrder(order);
     EXPECT_EQ(std::vector<int>(order, order + 3), c.order);
   }
+}
+
+// The egg that a lifted cup uncovers is seen as an egg, light and warm, with no shadow
+// laid over it; and a standing cup's one shadow lies low on the cloth at its foot: beside
+// the cup's upper half the cloth shows as the table alone, with no slab standing there.
+TEST_F(ThreeCups, ALiftedCupShowsALightEggAndNoSlabStandsBesideTheCups) {
+  cups->NewRound(1);
+  for (TKubek& c : cups->cups) c.hasEgg = 0;
+  cups->cups[1].hasEgg = 1;
+  auto draw = [&](bool withCups) {
+    pf::set_clear_color(0, 0, 0);
+    pf::clear_screen();
+    cups->DrawTable();
+    if (withCups) {
+      cups->DrawEgg();
+      cups->DrawCups();
+    }
+    return pf::headless::canvas();
+  };
+  const pf::PixmapRef table = draw(false);
+  const pf::PixmapRef standing = draw(true);
+  int shaded = 0;
+  for (int left : {215, 365, 515}) {   // the cups' places, 96 wide; their tops are at y 280
+    for (int y = 265; y < 340; ++y) {
+      for (int x = left + 90; x < left + 110; ++x) {
+        shaded += test::pixel_at(standing, x, y) != test::pixel_at(table, x, y);
+      }
+    }
+  }
+  EXPECT_EQ(shaded, 0) << "pixels of the cloth beside the standing cups' upper half darkened";
+
+  cups->cups[1].lift = 90;   // all the way up
+  const pf::PixmapRef lifted = draw(true);
+  int grey = 0;
+  for (int y = 333; y < 346; ++y) {   // the middle of the egg, whose picture is at (384, 317)
+    for (int x = 404; x < 420; ++x) {
+      const test::Rgba p = test::pixel_at(lifted, x, y);
+      grey += !(p.r >= 225 && p.g >= 215 && p.b >= 190 && p.r > p.b);
+    }
+  }
+  EXPECT_EQ(grey, 0) << "the egg's middle is not a light warm white";
 }
 
 TEST_F(ThreeCups, PickByMouseOrByPlaceKey) {

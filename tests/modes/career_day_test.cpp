@@ -183,7 +183,7 @@ TEST_F(CareerDayTest, ALostDayChargesEntersTheScoreAndOffersTheWayOn) {
     ASSERT_EQ(highScores->Table(2, 3)->count(), 1);
     EXPECT_EQ(highScores->Table(2, 3)->value_at(0)->score, 20000) << "the total before the penalty";
     EXPECT_EQ(highScores->Table(2, 2)->count(), 0);
-    EXPECT_EQ(showHighScoresFlag, 1);
+    EXPECT_EQ(showHighScoresFlag, 3) << "the start screen shows the hard table, not the menu's medium";
     EXPECT_EQ(eggList->count(), 0);
     EXPECT_EQ(catcher->corner, 5);
   }

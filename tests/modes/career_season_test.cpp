@@ -194,7 +194,7 @@ TEST_F(CareerSeasonTest, AWholeCareerVisitsEveryScreenOnItsDays) {
   EXPECT_EQ(profile->karieraIloscZyc, -1);
   EXPECT_EQ(HasSavedCareer(*profile), 0);
   EXPECT_EQ(menuButton->clicked, 1);
-  EXPECT_EQ(showHighScoresFlag, 1);
+  EXPECT_EQ(showHighScoresFlag, 3) << "the start screen shows the hard table";
   ASSERT_EQ(highScores->Table(2, 3)->count(), 1);
   EXPECT_EQ(highScores->Table(2, 3)->value_at(0)->score, 42000);
 }
@@ -492,7 +492,7 @@ TEST_F(CareerSeasonTest, TheFinishedCareerEntersTheTableOfItsOwnDifficulty) {
     EXPECT_EQ(Joined(), "map@41, day m0 t-100 s-100@41, congratulations 3@41");
     EXPECT_EQ(highScores->Table(2, 3)->count(), c.entries);
     EXPECT_EQ(highScores->Table(2, 1)->count(), 0);
-    EXPECT_EQ(showHighScoresFlag, c.entries);
+    EXPECT_EQ(showHighScoresFlag, c.entries == 1 ? 3 : 0) << "the table to show: hard, not the menu's easy";
     EXPECT_EQ(profile->karieraIloscZyc, -1);
   }
 }

@@ -59,6 +59,10 @@ TEST(ImagesCollide, UntransformedPlacements) {
   for (const Case& c : cases) {
     EXPECT_EQ(pf::images_collide(c.a, c.ax, c.ay, 0, c.b, c.bx, c.by, 0), c.expected) << c.name;
     EXPECT_EQ(pf::images_collide(c.b, c.bx, c.by, 0, c.a, c.ax, c.ay, 0), c.expected) << c.name << " (swapped)";
+    // A point is tested as the one-pixel dot there.
+    if (c.b == dot) {
+      EXPECT_EQ(pf::image_covers_point(c.a, c.ax, c.ay, 0, c.bx, c.by), c.expected) << c.name << " (point)";
+    }
   }
 }
 
@@ -68,6 +72,8 @@ TEST(ImagesCollide, NullImagesAndFramesOutOfRangeNeverCollide) {
   EXPECT_EQ(pf::images_collide(square, 0, 0, 1, square, 0, 0, 0), 0);
   EXPECT_EQ(pf::images_collide(square, 0, 0, 0, square, 0, 0, -1), 0);
   EXPECT_EQ(pf::images_collide_transformed(square, 0, 0, 0, 0, 1, 1, nullptr, 0, 0, 0, 0, 1, 1), 0);
+  EXPECT_EQ(pf::image_covers_point(nullptr, 0, 0, 0, 0, 0), 0);
+  EXPECT_EQ(pf::image_covers_point(square, 0, 0, 1, 0, 0), 0);
 }
 
 TEST(ImagesCollideTransformed, RotatedScaledAndMirroredPlacements) {

@@ -152,3 +152,53 @@ TEST_F(ContinueDialog, EscapeClosesTheDialogAndNothingElse) {
   EXPECT_EQ(startMenu->squeezed, 0);
   EXPECT_EQ(runs, 0);
 }
+
+// A button acts only on a press that began on it: one begun beside the buttons and dragged
+// across them does nothing, so it cannot start a new game over the saved one.
+TEST_F(ContinueDialog, ActsOnlyOnAPressThatBeganOnAButton) {
+  struct Case {
+    const char* name;
+    int pressX, pressY;   // where the button goes down
+    int dragX, dragY;     // where it is dragged, still held
+    const char* run;      // "" for none
+  };
+  const Case cases[] = {
+      {"begun beside, dragged onto New game", 250, 400, 380, 385, ""},
+      {"begun beside, dragged onto Continue", 250, 300, 380, 275, ""},
+      {"begun on Continue, dragged onto New game", 380, 275, 380, 385, "career 0"},
+      {"begun on New game", 380, 385, 380, 385, "career 1"},
+  };
+  std::vector<std::string> runs;
+  mainLoop->calls.RunCareer = [&](int isNew) { runs.push_back("career " + std::to_string(isNew)); };
+  // A press that started a game stays unflushed and may land on the menu beneath.
+  mainLoop->calls.RunClassic = [&](int) { runs.push_back("classic"); };
+  mainLoop->calls.RunOptionsScreen = [] {};
+  mainLoop->calls.ShowHighScores = [] {};
+  profile->playerLoaded = 1;
+  auto* modeSelector = static_cast<TCycleButton*>(startMenu->buttons[1]);
+  auto frames = [](int n) {
+    for (int i = 0; i < n; ++i) ASSERT_EQ(mainLoop->Frame(), 1);
+  };
+  auto next = [] { return &pf::headless::script().at(pf::headless::frame() + 1); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    runs.clear();
+    while (modeSelector->mode != 1) modeSelector->Next();
+    test::SetSavedCareer(2);
+    next()->move(400, 220).click(1);   // the start button
+    frames(2);
+    ASSERT_EQ(mainLoop->dialogMode, 2);
+    next()->move(c.pressX, c.pressY).press(1);
+    frames(3);
+    next()->move(c.dragX, c.dragY);
+    frames(3);
+    EXPECT_EQ(runs, c.run[0] ? std::vector<std::string>{c.run} : std::vector<std::string>{});
+    next()->release(1).move(100, 100);
+    frames(2);
+    if (mainLoop->dialogMode != 0) {
+      next()->tap(pf::VK_ESCAPE);
+      frames(2);
+    }
+    ASSERT_EQ(mainLoop->dialogMode, 0);
+  }
+}

@@ -221,6 +221,30 @@ TEST_F(OptionsScreen, ChangeSettingsCapturesFourKeysInTurnIgnoringEarlierPresses
   EXPECT_EQ(Saved(), OptionsFile(0, 50, 50, 65, 124, 13, 37));
 }
 
+// A capture left pending goes on when the controls page opens again, with the keys pressed
+// there only: those pressed on the main page meanwhile are not taken.
+TEST_F(OptionsScreen, PendingCaptureTakesNoKeyPressedOnTheMainPage) {
+  In(1).move(341, 320);     // the controls button
+  In(3).click(1);
+  In(6).move(300, 307);     // "change settings"
+  In(8).click(1);
+  In(11).tap('J');          // the first corner; three to go
+  In(13).move(560, 360);    // the controls page's OK
+  In(15).click(1);
+  In(18).tap(pf::VK_RIGHT);   // on the main page
+  In(20).tap('K');
+  In(22).move(341, 320);    // the controls page again
+  In(24).click(1);
+  In(30).tap('L');          // the second corner
+  In(35).tap(pf::VK_ESCAPE);
+  RunOptionsScreen();
+  EXPECT_EQ(moveLUC, 'J');
+  EXPECT_EQ(moveLLC, 'L') << "not the Right arrow pressed on the main page";
+  EXPECT_EQ(moveRUC, pf::VK_PRIOR) << "not the K pressed on the main page";
+  EXPECT_EQ(moveRLC, pf::VK_NEXT);
+  EXPECT_EQ(Saved(), OptionsFile(0, 50, 50, 'J', 'L', 33, 34));
+}
+
 TEST_F(OptionsScreen, EscapeDuringACaptureKeepsTheKeysEnteredSoFarAndRestoreGivesTheDefaults) {
   In(1).move(341, 320);
   In(3).click(1);

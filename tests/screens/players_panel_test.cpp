@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,29 @@ TEST_F(PlayersPanelTest, FirstStartAsksForANameThenStartsTheMode) {
   EXPECT_TRUE(PlayerFile(1));
   EXPECT_EQ(firstRunFlag, 0);
   EXPECT_EQ(started, std::vector<std::string>{"career 1"});   // without a second press
+}
+
+// The name field must stand out from the board it lies on: its inside is far darker than
+// the wood on either side of it, where the board shows through.
+TEST_F(PlayersPanelTest, NameFieldStandsOutFromTheWood) {
+  Begin();
+  Click(kStartButton);
+  ASSERT_EQ(playersPanel->state, kPanelNewName);
+  Frames(2);
+  auto meanLight = [](int x0, int y0, int w, int h) {
+    long sum = 0;
+    for (int y = y0; y < y0 + h; ++y) {
+      for (int x = x0; x < x0 + w; ++x) {
+        const test::Rgba c = test::canvas_pixel(x, y);
+        sum += (299 * c.r + 587 * c.g + 114 * c.b) / 1000;
+      }
+    }
+    return static_cast<int>(sum / (w * h));
+  };
+  // The field lies at (280,250), 240 x 29; nothing is typed yet.
+  const int field = meanLight(300, 256, 200, 16);
+  const int wood = (meanLight(269, 256, 9, 16) + meanLight(522, 256, 9, 16)) / 2;
+  EXPECT_GE(wood - field, 60) << "field " << field << ", wood " << wood;
 }
 
 TEST_F(PlayersPanelTest, CancelledFirstEntryLeavesNoPlayerAndKeepsTheText) {
@@ -388,6 +412,48 @@ TEST_F(PlayersPanelTest, DeleteAnotherThenTheCurrentPlayer) {
   EXPECT_TRUE(PlayerFile(1));
 }
 
+// A player created, chosen or renamed is the one data/profiles.ini names from that moment,
+// with a file that holds the name: a close request, which writes nothing, cannot lose them.
+TEST_F(PlayersPanelTest, EveryChangeOfPlayerNamesTheLastPlayerAtOnce) {
+  WritePlayer(1, "Anna", 10);
+  WritePlayer(2, "Bruno", 20);
+  WriteLastPlayer("Anna");
+  Begin();
+  auto openList = [this] { Click(kChangePlayer); };
+  struct Step {
+    const char* name;
+    std::function<void()> act;
+    const char* current;
+  };
+  const Step steps[] = {
+      {"Bruno loaded by Load", [&] { openList(); Click(Row(1)); Click(kLoad); }, "Bruno"},
+      {"Anna loaded by a second click", [&] { openList(); Click(Row(0)); Click(Row(0)); }, "Anna"},
+      {"the current player renamed",
+       [&] { openList(); Click(Row(0)); Click(kRename); Type(u"Anka"); Click(kEntryOk); Click(kListCancel); },
+       "Anka"},
+      {"another player renamed",
+       [&] { openList(); Click(Row(1)); Click(kRename); Type(u"Bronek"); Click(kEntryOk); Click(kListCancel); },
+       "Anka"},
+      {"a new player", [&] { openList(); Click(kNewPlayer); Type(u"Cyryl"); Key(pf::VK_RETURN); }, "Cyryl"},
+      {"another player deleted",
+       [&] { openList(); Click(Row(1)); Click(kDelete); Click(kEntryOk); Click(kListCancel); }, "Cyryl"},
+      {"the current player deleted: the first one left is loaded",
+       [&] { openList(); Click(Row(1)); Click(kDelete); Click(kEntryOk); Click(kListCancel); }, "Anka"},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.name);
+    s.act();
+    ASSERT_EQ(playersPanel->state, 1);
+    EXPECT_EQ(U8(profile->nazwaGracza), s.current);
+    EXPECT_EQ(game.read_file("data/profiles.ini"), std::string(s.current) + "\r\n");
+    // What the next start finds.
+    TPlayerProfile next(u"data");
+    EXPECT_EQ(next.LoadProfile(LoadLastPlayerName()), 1);
+    EXPECT_EQ(U8(next.nazwaGracza), s.current);
+  }
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Anka"}));
+}
+
 TEST_F(PlayersPanelTest, NewPlayerButtonGoesAtTenNames) {
   for (int slot = 1; slot <= 10; ++slot) WritePlayer(slot, SlotPlayer(slot));
   WriteLastPlayer("Pb");
@@ -451,7 +517,8 @@ TEST_F(PlayersPanelTest, NamedLastPlayerWithoutAFileStartsWithNoPlayer) {
   EXPECT_EQ(U8(profile->nazwaGracza), "");
 }
 
-// A player made on one run is the current player of the next.
+// A player made on one run is the current player of the next, though the window was
+// closed before anything else was saved.
 TEST(PlayersPanelRestart, LastPlayerReturnsAtTheNextStart) {
   std::string profileBytes;
   std::string lastPlayer;
@@ -468,7 +535,6 @@ TEST(PlayersPanelRestart, LastPlayerReturnsAtTheNextStart) {
     pf::headless::script().at(pf::headless::frame() + 1).tap(pf::VK_RETURN);
     for (int i = 0; i < 3; ++i) mainLoop->Frame();
     ASSERT_EQ(U8(profile->nazwaGracza), "Marta");
-    SaveLastPlayerName(profile->nazwaGracza);   // as the start-up does when the loop ends
     profileBytes = first.read_file("data/profil1.dat");
     lastPlayer = first.read_file("data/profiles.ini");
   }

@@ -200,6 +200,8 @@ TEST_F(Shop, DescriptionsHaveNoMisspeltWords) {
       {kExtraTime, u"Give's", u"Gives you 45 extra seconds"},
       {kLuckyClover, u"Youe", u"Your hens will more likely"},
       {kSmallDumbBells, u"Hantles", u"Dumb-bells are very good"},
+      {kBigBrownHen, u"beat experts goal", u"beat experts' goal"},
+      {kSmallWhiteHen, u"beat experts goal", u"beat experts' goal"},
   };
   for (const Case& c : cases) {
     const pf::Text& text = shop->items[c.item].description;

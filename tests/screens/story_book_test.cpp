@@ -1,7 +1,9 @@
 // The story book: its chapter and page tables, the slanted page edges, the hen level of
-// the book of eggs, page turning in a chapter, the leader's name, and the book music.
+// the book of eggs, its recipe page, page turning in a chapter, the leader's name, and
+// the book music.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 #include "app/roles.h"
@@ -53,6 +55,48 @@ class StoryBook : public ::testing::Test {
   test::HeadlessGame game;
   std::vector<int> spreads;
 };
+
+// The book of eggs in its own frame loop, catching once at full alpha the recipe page's
+// lines alone and its eggs alone, each on a blank page.
+class RecipeProbe : public TStoryBook {
+ public:
+  void DrawRecipe(float alpha, int level) override {
+    if (alpha == 1 && !lines) {
+      const pf::ImageRef eggs = groundEggImage;
+      groundEggImage = nullptr;
+      lines = Alone([&] { TStoryBook::DrawRecipe(alpha, level); });
+      groundEggImage = eggs;
+      eggsOnly = Alone([&] { TStoryBook::DrawRecipe(alpha, -1); });   // no recipe, only its eggs
+    }
+    TStoryBook::DrawRecipe(alpha, level);
+  }
+  static pf::PixmapRef Alone(const std::function<void()>& draw) {
+    pf::set_clear_color(255, 255, 255);
+    pf::clear_screen();
+    draw();
+    return pf::headless::canvas();
+  }
+  // Runs the book of eggs alone for the hens in the catcher's nests.
+  void Show() {
+    lines = eggsOnly = nullptr;
+    pf::headless::script().at(pf::headless::frame() + 14).type(u" ");
+    ShowChapter(4, 0, 1, u"");
+  }
+  pf::PixmapRef lines, eggsOnly;
+};
+
+// Anything but the white page, by at least `by` in a channel.
+bool Inked(const pf::PixmapRef& pm, int x, int y, int by) {
+  const test::Rgba p = test::pixel_at(pm, x, y);
+  return 255 - p.r > by || 255 - p.g > by || 255 - p.b > by;
+}
+
+void SetHens(const int ids[4], const int regular[4]) {
+  for (int n = 0; n < 4; ++n) {
+    catcher->henIds[n] = ids[n];
+    catcher->regularHenFlags[n] = regular[n];
+  }
+}
 
 }  // namespace
 
@@ -286,6 +330,76 @@ TEST_F(StoryBook, TheBookOfEggsAloneFadesInAndEndsOnAKeyWithTheMusicOfTheDay) {
   In(10).click(1);
   EXPECT_EQ(Show(1, 1, 1), 11);
   EXPECT_EQ(Plays(kPageSound), 1);
+}
+
+// The three eggs over the recipe keep clear of its lines, in every recipe the hens' level
+// can show: a gap of a few pixels parts every egg from every letter.
+TEST_F(StoryBook, TheRecipesEggsKeepClearOfItsLines) {
+  struct Case {
+    const char* name;
+    int ids[4];
+    int regular[4];
+  };
+  const Case cases[] = {
+      {"starting hens: the first recipe", {3, 6, 12, 9}, {1, 1, 1, 1}},
+      {"a bought small hen: the second", {3, 6, 12, 9}, {1, 0, 1, 1}},
+      {"an average hen: the third", {3, 5, 12, 9}, {1, 0, 1, 1}},
+      {"a big hen: the third", {1, 4, 10, 7}, {0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetHens(c.ids, c.regular);
+    RecipeProbe book;
+    book.Show();
+    ASSERT_NE(book.lines, nullptr);
+    ASSERT_NE(book.eggsOnly, nullptr);
+    const int kGap = 4;
+    int eggs = 0, touching = 0;
+    for (int y = 150; y < 240; ++y) {
+      for (int x = 540; x < 680; ++x) {
+        if (!Inked(book.eggsOnly, x, y, 6)) continue;
+        ++eggs;
+        bool letter = false;
+        for (int dy = -kGap; dy <= kGap; ++dy) {
+          for (int dx = -kGap; dx <= kGap; ++dx) letter = letter || Inked(book.lines, x + dx, y + dy, 60);
+        }
+        touching += letter;
+      }
+    }
+    EXPECT_GT(eggs, 500) << "no eggs drawn";
+    EXPECT_EQ(touching, 0) << "egg pixels within " << kGap << " pixels of the recipe's letters";
+  }
+}
+
+// The second recipe comes from the inn of the map's first village: its heading, drawn in
+// the recipe's larger letters at the top of the page, reads that village's name and "Inn".
+TEST_F(StoryBook, TheSecondRecipeIsFromTheInnOfTheMapsFirstVillage) {
+  const int ids[4] = {3, 6, 12, 9}, regular[4] = {1, 0, 1, 1};
+  SetHens(ids, regular);
+  RecipeProbe book;
+  book.Show();
+  ASSERT_NE(book.lines, nullptr);
+  const pf::PixmapRef expected = RecipeProbe::Alone([&] {
+    pf::set_image_font(font16);
+    pf::set_transform(-1, 1.1, 1.1);
+    pf::set_color(0, 0, 0);
+    pf::set_alpha(0.9f);
+    pf::draw_text(villageMap->villageNames[0] + u" Inn", book.RightTextX(125), 125);
+    pf::set_transform(0, 1, 1);
+    pf::set_color(255, 255, 255);
+    pf::set_alpha(1);
+  });
+  int ink = 0, differing = 0;
+  for (int y = 120; y < 142; ++y) {
+    for (int x = 425; x < 620; ++x) {
+      const bool want = Inked(expected, x, y, 60), got = Inked(book.lines, x, y, 60);
+      ink += want;
+      differing += want != got;
+    }
+  }
+  EXPECT_GT(ink, 200) << "no heading to compare with";
+  EXPECT_LE(differing, ink / 50) << "the heading differs from \"" << pf::text_to_utf8(villageMap->villageNames[0])
+                                 << " Inn\"";
 }
 
 TEST_F(StoryBook, CloseRequestEndsTheProgramFromTheStoryAndTheBookOfEggs) {

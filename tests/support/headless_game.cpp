@@ -75,6 +75,29 @@ void HeadlessGame::write_file(const std::string& relative, const std::string& by
   session_.write_file(relative, bytes);
 }
 
+void HeadlessGame::leave_out(const std::string& relative) const {
+  // Each folder on the way becomes a real folder of links to what it held, so that the
+  // file can go without touching the built game folder.
+  fs::path here(session_.folder());
+  std::error_code ec;
+  for (const fs::path& part : fs::path(relative).parent_path()) {
+    here /= part;
+    if (!fs::is_symlink(here, ec)) continue;
+    const fs::path target = fs::read_symlink(here, ec);
+    fs::remove(here, ec);
+    fs::create_directory(here, ec);
+    for (const fs::directory_entry& e : fs::directory_iterator(target, ec)) {
+      const fs::path link = here / e.path().filename();
+      if (e.is_directory(ec)) {
+        fs::create_directory_symlink(e.path(), link, ec);
+      } else {
+        fs::create_symlink(e.path(), link, ec);
+      }
+    }
+  }
+  fs::remove(fs::path(session_.folder()) / relative, ec);
+}
+
 std::string HeadlessGame::read_file(const std::string& relative) const {
   std::ifstream in(fs::path(session_.folder()) / relative, std::ios::binary);
   if (!in) return "";

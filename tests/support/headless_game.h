@@ -50,6 +50,10 @@ class HeadlessGame {
 
   const std::string& folder() const { return session_.folder(); }
   void write_file(const std::string& relative, const std::string& bytes) const;
+  // Makes one file of the built game folder (e.g. "gfx/inne/menu.png") missing from this
+  // game folder, as a player's damaged copy would be; the rest stays linked. Call it
+  // before the objects that load the file exist (at kPlatform).
+  void leave_out(const std::string& relative) const;
   std::string read_file(const std::string& relative) const;   // "" when missing
   bool has_assets() const { return has_assets_; }   // false when the built assets are absent
 
