@@ -116,7 +116,7 @@ void TMainLoop::PressStartButton() {
   int mode = CurrentMode();
   int difficulty = CurrentDifficulty();
   if (mode == kModeCareer) {
-    if (HasSavedCareer(*profile)) {
+    if (profile->HasSavedCareer()) {
       OpenContinueDialog(kDialogContinueCareer, profile->karieraPoziom, difficulty);
     } else {
       calls.RunCareer(1);

@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const std::string& line : lines) {
     if (line.rfind("karieraIloscZyc=", 0) == 0) lives = pf::text_to_int(pf::text_from_utf8(line.substr(16)));
   }
-  if (lives >= 0 && HasSavedCareer(*profile) == 0) Fail("the career the game saved cannot be continued");
+  if (lives >= 0 && profile->HasSavedCareer() == 0) Fail("the career the game saved cannot be continued");
   profile->SaveProfile();
   const std::vector<std::string> again = test::PlainLines(ReadFile(path));
   if (again.size() != lines.size()) Fail("the file read back has other lines");

@@ -3,6 +3,7 @@
 // the rank titles and the competition places; the day clocks; and the banner that shows
 // when the eggs speed up.
 #pragma once
+#include "game/saved_range.h"
 #include "platform/draw.h"
 #include "platform/text.h"
 
@@ -13,6 +14,12 @@ constexpr int kSpeedStepMillis = 60000;   // a step lasts a minute of play
 constexpr int kRanks = 20;
 constexpr int kPlaces = 20;          // competitors in a village competition
 constexpr int kCareerTargetGames = 20;   // "Hit the target" follows the even days 2 to 40
+
+// What a player's file keeps of the career's day, difficulty row and badges (one a target
+// game at the most).
+constexpr TSavedRange kCareerDayRange = {0, kCareerDays - 1};
+constexpr TSavedRange kCareerRowRange = {0, kCareerRows - 1};
+constexpr TSavedRange kBadgesRange = {0, kCareerTargetGames};
 
 class TCareerProgress {
  public:

@@ -200,17 +200,11 @@ void TCatcher::Animate() {
 }
 
 void TCatcher::HensAllSmall() {
-  henIds[0] = 3;
-  henIds[1] = 6;
-  henIds[2] = 12;
-  henIds[3] = 9;
+  for (int nest = 0; nest < 4; ++nest) henIds[nest] = NestHenId(nest, kSmallHen);
 }
 
 void TCatcher::HensAllBig() {
-  henIds[0] = 1;
-  henIds[1] = 4;
-  henIds[2] = 10;
-  henIds[3] = 7;
+  for (int nest = 0; nest < 4; ++nest) henIds[nest] = NestHenId(nest, kBigHen);
 }
 
 void TCatcher::ClearShopEffects() {

@@ -4,6 +4,7 @@
 // joystick. The catcher also holds the hens of the four nests and the shop's boosts.
 #pragma once
 #include <vector>
+#include "game/saved_range.h"
 #include "platform/draw.h"
 #include "platform/text.h"
 
@@ -18,6 +19,20 @@ constexpr int kExtraTimeSeconds = 45;   // "Extra time!": added to the next day'
 constexpr float kCookiesBonus = 0.2f;   // added to the speed for one day
 constexpr float kDumbBellFactors[3] = {1.25f, 1.5f, 2.0f};   // small, average, big
 constexpr int kTopBoostLevel = 3;       // the clover's and the grain's levels are 1 to 3
+constexpr TSavedRange kExtraTimeRange = {0, kExtraTimeSeconds};
+constexpr TSavedRange kCookiesRange = {0, kCookiesBonus};
+constexpr TSavedRange kDumbBellRange = {0, kDumbBellFactors[2]};
+constexpr TSavedRange kBoostLevelRange = {0, kTopBoostLevel};
+
+// The hens: each nest has three of its own, by the catcher's ids big, average and small
+// (an id mod 3 gives 1, 2 and 0): nest 0 holds ids 1 to 3, nest 1 4 to 6, nest 2 10 to 12
+// and nest 3 7 to 9. Id 0 is an empty nest.
+enum HenSize { kBigHen = 0, kAverageHen = 1, kSmallHen = 2 };
+constexpr int kNestFirstHen[4] = {1, 4, 10, 7};   // each nest's big hen
+constexpr int NestHenId(int nest, int size) { return kNestFirstHen[nest] + size; }
+constexpr TSavedRange NestHenRange(int nest) {
+  return {double(NestHenId(nest, kBigHen)), double(NestHenId(nest, kSmallHen))};
+}
 
 // One walking path: a frame range of one animation set.
 struct TSciezka {
@@ -90,7 +105,7 @@ class TCatcher {
   TPozycja poses[6];       // by corner 1 to 5
   int pathIds[6][6] = {};  // [from corner][to corner]; 0 where no path leads
   TSciezka paths[17];      // by path id 1 to 16
-  int henIds[4] = {};      // by nest; id mod 3: 1 big, 2 average, 0 small hen; 0 no hen
+  int henIds[4] = {};      // by nest: one of the nest's own hens (NestHenId), 0 none
   int regularHenFlags[4] = {};   // 1: the nest holds a plain starting hen
   float dumbBellFactor = 0;      // permanent speed boost (0 = none)
   float speed = 0;         // frames (and progress units) walked per frame

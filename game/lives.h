@@ -2,12 +2,14 @@
 // life and its icon fades out; the game is lost when a good egg drops with none to spare.
 #pragma once
 #include <memory>
+#include "game/saved_range.h"
 #include "platform/draw.h"
 #include "platform/list.h"
 
 // The most lives a game holds, and so the most a player's file keeps: far above the three
 // a game starts with and the one that each of a career's 37 shop visits can add.
 constexpr int kMostLives = 99;
+constexpr TSavedRange kLivesRange = {-1, kMostLives};   // -1: no game is saved
 
 struct TLifeIcon {
   int x = 0;

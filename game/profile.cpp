@@ -10,6 +10,7 @@
 #include "game/catcher.h"
 #include "game/line_scrambler.h"
 #include "game/lives.h"
+#include "game/score.h"
 #include "game/standings.h"
 #include "platform/files.h"
 #include "platform/timebase.h"
@@ -24,93 +25,80 @@ const pf::Text kItemKey = u"zawartoscKurnika";
 const pf::Text kStandingsKey = u"klasyfikacja";
 constexpr int kShopItems = 16;
 
-// Far above any score or purse a player can reach, and far enough below 2^31 that adding
-// a catch's points or a day's bonus can never overflow.
-constexpr int kPointsBound = 1000000000;
-
-struct Range {
-  double low, high;
-};
-
 // What loading makes of a value outside its field's range.
 enum Outside {
   kHeld,            // the nearest bound
   kDropsClassic,    // a new player's value, and the saved classic game is dropped
   kDropsCareer,     // a new player's value, and the saved career is dropped
-  kOtherNestsHen,   // a new player's hen of that nest; 0, an empty nest, stays
+  kOtherNestsHen,   // a new player's hen of that nest; 0, an empty nest, stays but is no career
   kDayClock,        // above: the bound; below 0: the clock of the day played afresh
 };
 
 using P = TPlayerProfile;
 
 // The clock saved with a day: at most the day's length and the extra time the shop sells.
-Range DayClockRange(const P& p) { return {0, double(DayLengthSeconds(p.karieraEtap) + kExtraTimeSeconds)}; }
+TSavedRange DayClockRange(const P& p) { return {0, double(DayLengthSeconds(p.karieraEtap) + kExtraTimeSeconds)}; }
 // The step a saved day resumes at: -1 (a tutorial day on its clock) on days 0 and 1 only,
 // else 0 (none saved) to 4 (the shop).
-Range ResumeStepRange(const P& p) { return {p.karieraEtap <= 1 ? -1.0 : 0.0, 4}; }
-
-constexpr Range kPoints = {-kPointsBound, kPointsBound};
-constexpr Range kLives = {-1, kMostLives};   // -1: no game saved
-constexpr Range kFlag = {0, 1};
+TSavedRange ResumeStepRange(const P& p) { return {p.karieraEtap <= 1 ? -1.0 : 0.0, 4}; }
 
 // The numeric lines of a player file, in the order they are written (after the name,
 // version and date lines). Each names an int field, an element of a nest array, or a real,
-// and the range loading holds it to: wide enough for every value the game writes.
+// and the range loading holds it to: wide enough for every value the game writes. The
+// ranges of the career's fields stand beside the live values they are copied from.
 struct NumberField {
   const char16_t* key;
   int P::*number;
   int (P::*nests)[4];
   int nest;
   float P::*real;
-  Range range;
+  TSavedRange range;
   Outside outside = kHeld;
-  Range (*dayRange)(const P&) = nullptr;   // in place of range: one that depends on the day
+  TSavedRange (*dayRange)(const P&) = nullptr;   // in place of range: one that depends on the day
 };
 
 const NumberField kNumberFields[] = {
-    {u"klasycznyIloscPunktow",    &P::klasycznyIloscPunktow,    nullptr,   0, nullptr, kPoints},
-    {u"klasycznyIloscPunktowMax", &P::klasycznyIloscPunktowMax, nullptr,   0, nullptr, kPoints},
+    {u"klasycznyIloscPunktow",    &P::klasycznyIloscPunktow,    nullptr,   0, nullptr, kPointsRange},
+    {u"klasycznyIloscPunktowMax", &P::klasycznyIloscPunktowMax, nullptr,   0, nullptr, kPointsRange},
     {u"klasycznyEtap",            &P::klasycznyEtap,            nullptr,   0, nullptr, {0, 19}, kDropsClassic},
     // Stored and loaded only: nothing counts with it.
     {u"klasycznyCzas",            &P::klasycznyCzas,            nullptr,   0, nullptr, {0, kPointsBound}},
-    {u"klasycznyIloscZyc",        &P::klasycznyIloscZyc,        nullptr,   0, nullptr, kLives},
+    {u"klasycznyIloscZyc",        &P::klasycznyIloscZyc,        nullptr,   0, nullptr, kLivesRange},
     {u"klasycznyPoziom",          &P::klasycznyPoziom,          nullptr,   0, nullptr, {0, 2}, kDropsClassic},
-    {u"karieraIloscZyc",          &P::karieraIloscZyc,          nullptr,   0, nullptr, kLives},
-    {u"karieraIloscPunktow",      &P::karieraIloscPunktow,      nullptr,   0, nullptr, kPoints},
-    {u"karieraIloscPunktowMax",   &P::karieraIloscPunktowMax,   nullptr,   0, nullptr, kPoints},
-    {u"karieraEtap",              &P::karieraEtap,              nullptr,   0, nullptr, {0, 41}, kDropsCareer},
+    {u"karieraIloscZyc",          &P::karieraIloscZyc,          nullptr,   0, nullptr, kLivesRange},
+    {u"karieraIloscPunktow",      &P::karieraIloscPunktow,      nullptr,   0, nullptr, kPointsRange},
+    {u"karieraIloscPunktowMax",   &P::karieraIloscPunktowMax,   nullptr,   0, nullptr, kPointsRange},
+    {u"karieraEtap",              &P::karieraEtap,              nullptr,   0, nullptr, kCareerDayRange, kDropsCareer},
     {u"karieraCzas",              &P::karieraCzas,              nullptr,   0, nullptr, {}, kDayClock, DayClockRange},
-    {u"karieraPoziom",            &P::karieraPoziom,            nullptr,   0, nullptr, {0, 2}, kDropsCareer},
+    {u"karieraPoziom",            &P::karieraPoziom,            nullptr,   0, nullptr, kCareerRowRange, kDropsCareer},
     {u"karieraOstatniPodetap",    &P::karieraOstatniPodetap,    nullptr,   0, nullptr, {}, kDropsCareer, ResumeStepRange},
-    {u"karieraIloscZycNaStarcie", &P::karieraIloscZycNaStarcie, nullptr,   0, nullptr, kLives},
-    {u"kuryP0",                   nullptr,                      &P::kuryP, 0, nullptr, kFlag},
-    {u"kuryP1",                   nullptr,                      &P::kuryP, 1, nullptr, kFlag},
-    {u"kuryP2",                   nullptr,                      &P::kuryP, 2, nullptr, kFlag},
-    {u"kuryP3",                   nullptr,                      &P::kuryP, 3, nullptr, kFlag},
+    {u"karieraIloscZycNaStarcie", &P::karieraIloscZycNaStarcie, nullptr,   0, nullptr, kLivesRange},
+    {u"kuryP0",                   nullptr,                      &P::kuryP, 0, nullptr, kFlagRange},
+    {u"kuryP1",                   nullptr,                      &P::kuryP, 1, nullptr, kFlagRange},
+    {u"kuryP2",                   nullptr,                      &P::kuryP, 2, nullptr, kFlagRange},
+    {u"kuryP3",                   nullptr,                      &P::kuryP, 3, nullptr, kFlagRange},
     // Each nest's own three hens, by the catcher's ids.
-    {u"kury0",                    nullptr,                      &P::kury,  0, nullptr, {1, 3}, kOtherNestsHen},
-    {u"kury1",                    nullptr,                      &P::kury,  1, nullptr, {4, 6}, kOtherNestsHen},
-    {u"kury2",                    nullptr,                      &P::kury,  2, nullptr, {10, 12}, kOtherNestsHen},
-    {u"kury3",                    nullptr,                      &P::kury,  3, nullptr, {7, 9}, kOtherNestsHen},
-    {u"szczescie",                &P::szczescie,                nullptr,   0, nullptr, {0, kTopBoostLevel}},
-    {u"wspomaganie",              nullptr,                      nullptr,   0, &P::wspomaganie, {0, kCookiesBonus}},
-    {u"pasza",                    &P::pasza,                    nullptr,   0, nullptr, {0, kTopBoostLevel}},
-    {u"extraTime",                &P::extraTime,                nullptr,   0, nullptr, {0, kExtraTimeSeconds}},
-    {u"sila",                     nullptr,                      nullptr,   0, &P::sila, {0, kDumbBellFactors[2]}},
-    {u"kasa",                     &P::kasa,                     nullptr,   0, nullptr, kPoints},
-    {u"instrukcja",               &P::instrukcja,               nullptr,   0, nullptr, kFlag},
-    {u"iloscOdznak",              &P::iloscOdznak,              nullptr,   0, nullptr, {0, kCareerTargetGames}},
-    {u"kurnikLocalPoints",        &P::kurnikLocalPoints,        nullptr,   0, nullptr, kPoints},
-    {u"mgPunktowMax",             &P::mgPunktowMax,             nullptr,   0, nullptr, kPoints},
+    {u"kury0",                    nullptr,                      &P::kury,  0, nullptr, NestHenRange(0), kOtherNestsHen},
+    {u"kury1",                    nullptr,                      &P::kury,  1, nullptr, NestHenRange(1), kOtherNestsHen},
+    {u"kury2",                    nullptr,                      &P::kury,  2, nullptr, NestHenRange(2), kOtherNestsHen},
+    {u"kury3",                    nullptr,                      &P::kury,  3, nullptr, NestHenRange(3), kOtherNestsHen},
+    {u"szczescie",                &P::szczescie,                nullptr,   0, nullptr, kBoostLevelRange},
+    {u"wspomaganie",              nullptr,                      nullptr,   0, &P::wspomaganie, kCookiesRange},
+    {u"pasza",                    &P::pasza,                    nullptr,   0, nullptr, kBoostLevelRange},
+    {u"extraTime",                &P::extraTime,                nullptr,   0, nullptr, kExtraTimeRange},
+    {u"sila",                     nullptr,                      nullptr,   0, &P::sila, kDumbBellRange},
+    {u"kasa",                     &P::kasa,                     nullptr,   0, nullptr, kPointsRange},
+    {u"instrukcja",               &P::instrukcja,               nullptr,   0, nullptr, kFlagRange},
+    {u"iloscOdznak",              &P::iloscOdznak,              nullptr,   0, nullptr, kBadgesRange},
+    {u"kurnikLocalPoints",        &P::kurnikLocalPoints,        nullptr,   0, nullptr, kPointsRange},
+    {u"mgPunktowMax",             &P::mgPunktowMax,             nullptr,   0, nullptr, kPointsRange},
 };
 
-// A standings row: the mark of the player's row (1) or 0, and points that grow by at most
+// A standings row: the mark of the player's row (a flag), and points that grow by at most
 // 40 a scored day, never below 0.
-constexpr Range kRowMark = {0, 1};
-constexpr Range kRowPoints = {0, kPointsBound};
+constexpr TSavedRange kRowPoints = {0, kPointsBound};
 
-// A new player's hens.
-const int kNewPlayerHens[4] = {3, 6, 12, 9};
+TSavedRange RangeOf(const TPlayerProfile& p, const NumberField& f) { return f.dayRange ? f.dayRange(p) : f.range; }
 
 double Value(const TPlayerProfile& p, const NumberField& f) {
   if (f.real) return p.*(f.real);
@@ -125,12 +113,11 @@ void SetValue(TPlayerProfile& p, const NumberField& f, double v) {
   else p.*(f.number) = static_cast<int>(v);
 }
 
-bool Within(double v, const Range& r) { return v >= r.low && v <= r.high; }
 
 // The nearest bound of a value outside the range; not a number takes the low one.
-double Held(double v, const Range& r) { return v > r.high ? r.high : r.low; }
+double Held(double v, const TSavedRange& r) { return v > r.high ? r.high : r.low; }
 
-int HeldInt(int v, const Range& r) { return Within(v, r) ? v : static_cast<int>(Held(v, r)); }
+int HeldInt(int v, const TSavedRange& r) { return r.Holds(v) ? v : static_cast<int>(Held(v, r)); }
 
 pf::Text FieldText(const TPlayerProfile& p, const NumberField& f) {
   if (f.real) return pf::float_to_text(p.*(f.real));
@@ -251,7 +238,7 @@ void TPlayerProfile::TakeNewPlayerValues() {
   karieraOstatniPodetap = 1;
   karieraIloscZycNaStarcie = -1;
   for (int i = 0; i < 4; ++i) {
-    kury[i] = kNewPlayerHens[i];
+    kury[i] = NestHenId(i, kSmallHen);
     kuryP[i] = 1;
   }
   extraTime = 0;
@@ -301,7 +288,7 @@ int TPlayerProfile::LoadProfile(const pf::Text& name) {
         fields.resize(4);
         TZawodnik* z = standings->rows[row];
         z->name = StoredName(fields[1]);
-        z->reserved = HeldInt(pf::text_to_int(fields[2]), kRowMark);
+        z->reserved = HeldInt(pf::text_to_int(fields[2]), kFlagRange);
         z->points = HeldInt(pf::text_to_int(fields[3]), kRowPoints);
         ++row;
       }
@@ -333,9 +320,9 @@ void TPlayerProfile::ValidateLoadedValues() {
   for (const bool byDay : {false, true}) {
     for (const NumberField& f : kNumberFields) {
       if ((f.dayRange != nullptr) != byDay) continue;
-      const Range r = f.dayRange ? f.dayRange(*this) : f.range;
+      const TSavedRange r = RangeOf(*this, f);
       const double v = Value(*this, f);
-      if (Within(v, r)) continue;
+      if (r.Holds(v)) continue;
       switch (f.outside) {
         case kHeld: SetValue(*this, f, Held(v, r)); break;
         case kDropsClassic:
@@ -359,10 +346,11 @@ void TPlayerProfile::ValidateLoadedValues() {
   }
 }
 
-int TPlayerProfile::SavedCareerInRange() const {
+int TPlayerProfile::HasSavedCareer() const {
   if (karieraIloscZyc < 0) return 0;
   for (const NumberField& f : kNumberFields) {
-    if (f.outside == kDropsCareer && !Within(Value(*this, f), f.dayRange ? f.dayRange(*this) : f.range)) return 0;
+    const bool careerNeedsIt = f.outside == kDropsCareer || f.outside == kOtherNestsHen;
+    if (careerNeedsIt && !RangeOf(*this, f).Holds(Value(*this, f))) return 0;
   }
   return 1;
 }

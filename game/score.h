@@ -2,9 +2,16 @@
 // beside the score; the level statistics for the end-of-game board and the bonus goals;
 // and the short pulse of the digits after each catch.
 #pragma once
+#include "game/saved_range.h"
 #include "platform/draw.h"
 #include "platform/text.h"
 #include "platform/timebase.h"
+
+// Far above any score or purse a player can reach, and far enough below 2^31 that adding
+// a catch's points or a day's bonus can never overflow: what a player's file keeps of the
+// totals, the level score and the money.
+constexpr int kPointsBound = 1000000000;
+constexpr TSavedRange kPointsRange = {-kPointsBound, kPointsBound};
 
 class TScore {
  public:

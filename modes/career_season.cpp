@@ -30,7 +30,6 @@ constexpr int kLastDay = 41;
 constexpr int kSecondSeasonDay = 22;  // the first day of the second season
 constexpr int kLastDayOfFirstSeason = 21;
 constexpr int kStartLives = 3;
-constexpr int kNestFirstHen[4] = {1, 4, 10, 7};   // each nest's hens: these ids and the next two
 
 // The congratulations' reasons.
 constexpr int kFirstPlace = 1;
@@ -229,14 +228,6 @@ TCareerScreens DefaultCareerScreens() {
 
 TCareerScreens careerScreens = DefaultCareerScreens();
 
-int HasSavedCareer(const TPlayerProfile& p) {
-  if (p.SavedCareerInRange() == 0) return 0;
-  for (int i = 0; i < 4; ++i) {
-    if (p.kury[i] < kNestFirstHen[i] || p.kury[i] > kNestFirstHen[i] + 2) return 0;
-  }
-  return 1;
-}
-
 int SaveCareerCheckpoint(int phase, int withShop) {
   profile->karieraIloscPunktow = score->total;
   profile->karieraEtap = careerProgress->day;
@@ -275,7 +266,7 @@ int RunCareer(int isNew) {
   StopTitleMusic();
   pf::clear_list(*lives->icons);
   // A damaged saved career must not index the day tables: it counts as none.
-  if (isNew == 0 && HasSavedCareer(*profile) == 0) isNew = 1;
+  if (isNew == 0 && profile->HasSavedCareer() == 0) isNew = 1;
   int phase = isNew ? StartNewCareer() : ContinueCareer();
 
   phase = PlayTutorialDays(phase);

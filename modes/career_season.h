@@ -9,8 +9,6 @@
 #include "platform/list.h"
 #include "platform/text.h"
 
-class TPlayerProfile;
-
 // The screens the career strings together. They default to the real ones; tests replace
 // them to follow the road of a career without playing it.
 struct TCareerScreens {
@@ -37,17 +35,12 @@ enum CareerPhase {
   kPhaseShop = 4,           // the shop, with the saved shelves
 };
 
-// A new career (isNew 1) or the saved one; a saved career that does not pass
-// HasSavedCareer starts anew. Returns 0 once the player quits through the menu button or
-// the career ends; the menu button's clicked flag is then set.
+// A new career (isNew 1) or the saved one; a saved career that the profile's
+// HasSavedCareer does not accept starts anew. Returns 0 once the player quits through
+// the menu button or the career ends; the menu button's clicked flag is then set.
 int RunCareer(int isNew);
 
 // Copies the career into the profile and saves it. withShop non-zero also writes the
 // shop's occupied shelves; otherwise the saved shelves stay as they are, so going back
 // to the shop after a lost day shows the shelves of the last visit.
 int SaveCareerCheckpoint(int phase, int withShop);
-
-// 1 when the profile holds a career that can be continued: lives 0 or more, the day,
-// row and phase within the ranges loading keeps, and a hen of its own in each nest.
-// Every other number of a loaded career is already held to its range.
-int HasSavedCareer(const TPlayerProfile& player);

@@ -79,15 +79,7 @@ const ShelfPlace kShelfPlaces[TShop::kShelves] = {
     {205, 280}, {260, 280}, {405, 280}, {445, 280},   // lower board
 };
 
-// The hen ids of each nest by size: big, average, small (id mod 3 gives 1, 2, 0).
-enum HenSize { kBig = 0, kAverage = 1, kSmall = 2 };
-const int kNestIds[4][3] = {
-    {1, 2, 3},      // nest 0, brown
-    {4, 5, 6},      // nest 1, brown
-    {10, 11, 12},   // nest 2, white
-    {7, 8, 9},      // nest 3, white
-};
-// The shop's hen items of each side by size.
+// The shop's hen items of each side (nests 0 and 1 brown, 2 and 3 white) by size.
 const int kBrownHens[3] = {kBigBrownHen, kAverageBrownHen, kSmallBrownHen};
 const int kWhiteHens[3] = {kBigWhiteHen, kAverageWhiteHen, kSmallWhiteHen};
 
@@ -105,8 +97,8 @@ int NestGrade(int nest) {
 // not one of its own.
 int HenSizeIn(int nest) {
   if (catcher->regularHenFlags[nest]) return -1;
-  for (int size = kBig; size <= kSmall; ++size) {
-    if (catcher->henIds[nest] == kNestIds[nest][size]) return size;
+  for (int size = kBigHen; size <= kSmallHen; ++size) {
+    if (catcher->henIds[nest] == NestHenId(nest, size)) return size;
   }
   return -1;
 }
@@ -232,9 +224,9 @@ int TShop::PickHenItem() {
   }
   const int first = whiteSide ? 2 : 0;
   const int* hens = whiteSide ? kWhiteHens : kBrownHens;
-  if (catcher->regularHenFlags[first] || catcher->regularHenFlags[first + 1]) return hens[kSmall];
-  if (catcher->henIds[first] % 3 == 0 || catcher->henIds[first + 1] % 3 == 0) return hens[kAverage];
-  return hens[kBig];
+  if (catcher->regularHenFlags[first] || catcher->regularHenFlags[first + 1]) return hens[kSmallHen];
+  if (catcher->henIds[first] % 3 == 0 || catcher->henIds[first + 1] % 3 == 0) return hens[kAverageHen];
+  return hens[kBigHen];
 }
 
 void TShop::BuyHen(int item) {
@@ -247,11 +239,11 @@ void TShop::BuyHen(int item) {
   const int m = catcher->henIds[nest] % 3;
   const bool regular = catcher->regularHenFlags[nest] != 0;
   int size = -1;
-  if (kind == 0 && regular) size = kSmall;
-  else if (kind == 2 && m == 0) size = kAverage;
-  else if (kind == 1 && (m == 0 || m == 2)) size = kBig;
+  if (kind == 0 && regular) size = kSmallHen;
+  else if (kind == 2 && m == 0) size = kAverageHen;
+  else if (kind == 1 && (m == 0 || m == 2)) size = kBigHen;
   if (size < 0) return;
-  catcher->henIds[nest] = kNestIds[nest][size];
+  catcher->henIds[nest] = NestHenId(nest, size);
   catcher->regularHenFlags[nest] = 0;
 }
 

@@ -192,7 +192,7 @@ TEST_F(CareerSeasonTest, AWholeCareerVisitsEveryScreenOnItsDays) {
 
   // Nothing is left to continue, and the total went into the hard career table.
   EXPECT_EQ(profile->karieraIloscZyc, -1);
-  EXPECT_EQ(HasSavedCareer(*profile), 0);
+  EXPECT_EQ(profile->HasSavedCareer(), 0);
   EXPECT_EQ(menuButton->clicked, 1);
   EXPECT_EQ(showHighScoresFlag, 3) << "the start screen shows the hard table";
   ASSERT_EQ(highScores->Table(2, 3)->count(), 1);
@@ -266,7 +266,7 @@ TEST_F(CareerSeasonTest, QuittingLeavesTheCheckpointOfTheLastStepDone) {
     if (c.phase == -1) {
       EXPECT_EQ(profile->karieraCzas, 70);
     }
-    EXPECT_EQ(HasSavedCareer(*profile), 1);
+    EXPECT_EQ(profile->HasSavedCareer(), 1);
   }
 }
 
@@ -462,7 +462,7 @@ TEST_F(CareerSeasonTest, OnlyASoundCareerCanBeContinued) {
     c.change(*profile);
     ASSERT_EQ(profile->SaveProfile(), 1);
     ASSERT_EQ(profile->LoadProfile(u"Tess"), 1);
-    EXPECT_EQ(HasSavedCareer(*profile), c.valid);
+    EXPECT_EQ(profile->HasSavedCareer(), c.valid);
   }
 
   // A damaged career is not continued: "Continue" starts a new one.
@@ -581,7 +581,7 @@ TEST(CareerRoad, ANewCareerThroughTheTutorialToDayThree) {
   EXPECT_EQ(profile->karieraEtap, 3);
   EXPECT_EQ(profile->instrukcja, 0) << "\"Don't show again\" was ticked";
   EXPECT_GT(profile->karieraIloscPunktow, 0);
-  EXPECT_EQ(HasSavedCareer(*profile), 1);
+  EXPECT_EQ(profile->HasSavedCareer(), 1);
   EXPECT_EQ(menuButton->clicked, 1);
 }
 

@@ -143,7 +143,7 @@ TEST(DamagedCareer, EachDamagedFileContinuesToItsNextCheckpoint) {
     lines.insert(lines.end(), c.lines.begin(), c.lines.end());
     game.write_file("data/profil1.dat", Scrambled(lines));
     ASSERT_EQ(profile->LoadProfile(u"Tess"), 1);
-    if (HasSavedCareer(*profile) != 1) {
+    if (profile->HasSavedCareer() != 1) {
       ADD_FAILURE() << "Continue is not offered";
       continue;
     }
@@ -170,7 +170,7 @@ TEST(DamagedCareer, EachDamagedFileContinuesToItsNextCheckpoint) {
     // The checkpoint is a career the next start offers to continue, as it was saved.
     game.write_file("data/profil1.dat", fileAtStop);
     ASSERT_EQ(profile->LoadProfile(u"Tess"), 1);
-    EXPECT_EQ(HasSavedCareer(*profile), 1);
+    EXPECT_EQ(profile->HasSavedCareer(), 1);
     EXPECT_EQ(std::to_string(profile->karieraIloscZyc), ValueOf(saved, "karieraIloscZyc"));
     EXPECT_EQ(std::to_string(profile->karieraCzas), ValueOf(saved, "karieraCzas"));
   }
