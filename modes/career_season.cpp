@@ -15,6 +15,7 @@
 #include "minigames/hit_the_target.h"
 #include "minigames/three_cups_runs.h"
 #include "modes/career_day.h"
+#include "modes/career_fields.h"
 #include "platform/audio.h"
 #include "platform/input.h"
 #include "screens/congratulations.h"
@@ -81,26 +82,6 @@ int StartNewCareer() {
   hitTheTarget->zezezUruBadges = 0;
   profile->zawartoscKurnika->clear();
   return kPhasePlaying;
-}
-
-int ContinueCareer() {
-  score->PulseInit();
-  score->total = profile->karieraIloscPunktow;
-  careerProgress->StartDay(profile->karieraEtap, profile->karieraPoziom);
-  lives->SetLives(profile->karieraIloscZyc);
-  SetMapDay();
-  for (int i = 0; i < 4; ++i) {
-    catcher->regularHenFlags[i] = profile->kuryP[i];
-    catcher->henIds[i] = profile->kury[i];
-  }
-  catcher->cloverLevel = profile->szczescie;
-  catcher->cookiesBonus = profile->wspomaganie;
-  catcher->grainLevel = profile->pasza;
-  catcher->extraSeconds = profile->extraTime;
-  catcher->dumbBellFactor = profile->sila;
-  hitTheTarget->zezezUruBadges = profile->iloscOdznak;
-  score->money = profile->kasa;
-  return profile->karieraOstatniPodetap;
 }
 
 // After the last day: no career is left to continue, and the run ends after this pass.
@@ -229,24 +210,12 @@ TCareerScreens DefaultCareerScreens() {
 TCareerScreens careerScreens = DefaultCareerScreens();
 
 int SaveCareerCheckpoint(int phase, int withShop) {
-  profile->karieraIloscPunktow = score->total;
-  profile->karieraEtap = careerProgress->day;
-  profile->karieraIloscZyc = lives->lives;
-  profile->karieraPoziom = careerProgress->row;
+  for (const TCareerField& f : CareerFields()) f.pair(*profile).Save();
+  // Where the day resumes: the step, and the clock and level score that only a day resumed
+  // on them reads back (DayClock, DayScore); the running game never takes them back.
   profile->karieraOstatniPodetap = phase;
   profile->karieraCzas = levelTimer->seconds;
-  for (int i = 0; i < 4; ++i) {
-    profile->kuryP[i] = catcher->regularHenFlags[i];
-    profile->kury[i] = catcher->henIds[i];
-  }
-  profile->szczescie = catcher->cloverLevel;
-  profile->wspomaganie = catcher->cookiesBonus;
-  profile->pasza = catcher->grainLevel;
-  profile->extraTime = catcher->extraSeconds;
-  profile->sila = catcher->dumbBellFactor;
-  profile->iloscOdznak = hitTheTarget->zezezUruBadges;
   profile->kurnikLocalPoints = score->levelScore;
-  profile->kasa = score->money;
   if (withShop) {
     profile->zawartoscKurnika->clear();
     for (const TPozycjaPolki& shelf : shop->shelves) {
@@ -255,6 +224,16 @@ int SaveCareerCheckpoint(int phase, int withShop) {
   }
   profile->SaveProfile();
   return 0;
+}
+
+int ContinueCareer() {
+  for (const TCareerField& f : CareerFields()) f.pair(*profile).Resume();
+  score->PulseInit();
+  // The copied day and row bring their tables into the spawner, the lives their icons.
+  careerProgress->StartDay(careerProgress->day, careerProgress->row);
+  lives->SetLives(lives->lives);
+  SetMapDay();
+  return profile->karieraOstatniPodetap;
 }
 
 int RunCareer(int isNew) {

@@ -40,7 +40,13 @@ enum CareerPhase {
 // the menu button or the career ends; the menu button's clicked flag is then set.
 int RunCareer(int isNew);
 
-// Copies the career into the profile and saves it. withShop non-zero also writes the
-// shop's occupied shelves; otherwise the saved shelves stay as they are, so going back
-// to the shop after a lost day shows the shelves of the last visit.
+// Copies the career into the profile (the saved values' table, modes/career_fields.h, and
+// the step, clock and level score the day resumes at) and saves it. withShop non-zero
+// also writes the shop's occupied shelves; otherwise the saved shelves stay as they are,
+// so going back to the shop after a lost day shows the shelves of the last visit.
 int SaveCareerCheckpoint(int phase, int withShop);
+
+// Takes the profile's saved career back into the running game through the same table,
+// with the day's tables, the lives' icons and the map's day; returns the step the career
+// resumes at (a CareerPhase).
+int ContinueCareer();
