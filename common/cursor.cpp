@@ -1,6 +1,6 @@
 #include "common/cursor.h"
 
-#include "common/options_file.h"
+#include "common/effect_sound.h"
 #include "platform/collision.h"
 #include "platform/input.h"
 
@@ -22,9 +22,7 @@ void TCursor::Draw(float scale, float alpha) {
 
 void TCursor::Hover(int id, int force) {
   if (id == lastHoverId && force == 0) return;
-  if (soundVol < 0.1f) return;
-  channel = pf::play_sound(hoverSound);
-  pf::set_channel_volume(channel, soundVol);
+  if (!PlayEffect(channel, hoverSound)) return;
   lastHoverId = id;
 }
 

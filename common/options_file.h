@@ -3,7 +3,7 @@
 #pragma once
 
 extern int fullScreen;    // 1 full screen, 0 a window
-extern float soundVol;    // effects volume 0..1; effects are silent below 0.1
+extern float soundVol;    // effects volume 0..1 (PlayEffect, common/effect_sound.h)
 extern float musicVol;    // music volume 0..1
 extern int moveLUC;       // virtual-key codes of the four corner keys
 extern int moveLLC;

@@ -95,7 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string written = ReadFile(path);
   if (written == input) return 0;   // no checkpoint came
   const std::vector<std::string> lines = test::PlainLines(written);
-  if (profile->LoadProfile(name) == 0) Fail("the file the game wrote does not load");
+  // As the next start does: the player by the name the game last wrote.
+  if (profile->LoadProfile(profile->nazwaGracza) == 0) Fail("the file the game wrote does not load");
   int lives = -1;
   for (const std::string& line : lines) {
     if (line.rfind("karieraIloscZyc=", 0) == 0) lives = pf::text_to_int(pf::text_from_utf8(line.substr(16)));

@@ -1,6 +1,6 @@
 #include "game/hen_house_sounds.h"
 
-#include "common/options_file.h"
+#include "common/effect_sound.h"
 
 THenHouseSounds* henHouseSounds = nullptr;
 
@@ -34,14 +34,12 @@ void THenHouseSounds::Load() {
   for (const SoundSlot& s : kSoundSlots) sounds[s.slot] = pf::load_sound(s.path, false);
 }
 
-pf::ChannelRef THenHouseSounds::Play(int slot) { return PlayAt(slot, soundVol); }
+pf::ChannelRef THenHouseSounds::Play(int slot) { return PlayAt(slot, 1.0f); }
 
-pf::ChannelRef THenHouseSounds::PlayQuiet(int slot) { return PlayAt(slot, 0.3f * soundVol); }
+pf::ChannelRef THenHouseSounds::PlayQuiet(int slot) { return PlayAt(slot, 0.3f); }
 
-pf::ChannelRef THenHouseSounds::PlayAt(int slot, float volume) {
-  if (soundVol < 0.1f || slot < 0 || slot >= kSlots) return nullptr;
-  pf::ChannelRef ch = pf::play_sound(sounds[slot]);
-  pf::set_channel_volume(ch, volume);
-  pf::set_channel_rate(ch, 1.0);
+pf::ChannelRef THenHouseSounds::PlayAt(int slot, float share) {
+  pf::ChannelRef ch;
+  if (slot >= 0 && slot < kSlots) PlayEffect(ch, sounds[slot], share);
   return ch;
 }

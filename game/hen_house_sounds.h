@@ -16,7 +16,7 @@ class THenHouseSounds {
   pf::SoundRef sounds[kSlots];   // slot 4 and 16 up stay empty
 
  private:
-  pf::ChannelRef PlayAt(int slot, float volume);
+  pf::ChannelRef PlayAt(int slot, float share);   // share of the effects volume
 };
 
 extern THenHouseSounds* henHouseSounds;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include "common/cloud_layer.h"
-#include "common/options_file.h"
+#include "common/effect_sound.h"
 #include "common/tiled_background.h"
 #include "game/career_progress.h"
 #include "platform/collision.h"
@@ -94,9 +94,8 @@ void LoadTargetMedia() {
 }
 
 pf::ChannelRef PlayEffectSound(const pf::SoundRef& sound) {
-  if (soundVol < 0.1f) return nullptr;
-  pf::ChannelRef channel = pf::play_sound(sound);
-  pf::set_channel_volume(channel, soundVol);
+  pf::ChannelRef channel;
+  PlayEffect(channel, sound);
   return channel;
 }
 
@@ -121,7 +120,7 @@ void TTargetScene::PlayBirdSounds() {
   if (MillisSince(lastBirdTime) <= kBirdPause) return;
   lastBirdTime = pf::elapsed_millis();
   // random_int is drawn only when a chirp really plays.
-  if (soundVol < 0.1f) return;
+  if (!EffectsHeard()) return;
   PlayEffectSound(birdSounds[pf::random_int(0, 2)]);
 }
 

@@ -34,8 +34,8 @@ extern int groundHalfWidth, groundHalfHeight;
 // are given explicitly.
 void LoadTargetMedia();
 
-// Plays an effect at the effects volume; nothing (and a null channel) while effects are
-// silent, below a volume of 0.1.
+// Plays an effect at the effects volume (PlayEffect); nothing, and a null channel, while
+// effects are silent.
 pf::ChannelRef PlayEffectSound(const pf::SoundRef& sound);
 
 // Milliseconds from `then` to now on the platform clock, right across a wrap of the

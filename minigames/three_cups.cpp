@@ -1,6 +1,7 @@
 #include "minigames/three_cups.h"
 
 #include <algorithm>
+#include "common/effect_sound.h"
 #include "common/options_file.h"
 #include "game/score.h"
 #include "platform/data.h"
@@ -23,7 +24,6 @@ constexpr double kLiftHeight = 65;  // a cup at 90 degrees stands this far above
 constexpr double kShadowDrift = 28;
 constexpr int kShowLift = 180;      // the egg's cup goes up and back down
 constexpr int kOpenLift = 90;       // a revealed cup stays up
-constexpr float kSilentBelow = 0.1f;
 
 // The three stake boxes: centres of the price tags, and the click boxes around them.
 constexpr int kBoxCentreX[TThreeCups::kBoxes] = {310, 410, 510};
@@ -80,13 +80,6 @@ void PlainAlpha() {
   pf::set_transform(0, 1, 1);
 }
 
-void PlayEffect(pf::ChannelRef& channel, const pf::SoundRef& sound, double volume, double rate) {
-  if (soundVol < kSilentBelow) return;
-  channel = pf::play_sound(sound);
-  pf::set_channel_volume(channel, volume);
-  pf::set_channel_rate(channel, rate);
-}
-
 // The picked cup is known only once a pick was made; none holds nothing.
 bool HoldsEgg(const TThreeCups& game, int cup) {
   return cup >= 0 && cup < TThreeCups::kCups && game.cups[cup].hasEgg != 0;
@@ -123,11 +116,11 @@ void TThreeCups::PlayMusic() {
 
 void TThreeCups::PlayShuffleSound() {
   if (pf::channel_playing(shuffleChannel)) return;
-  PlayEffect(shuffleChannel, shuffleSound, 0.3f * soundVol, 2.0);
+  PlayEffect(shuffleChannel, shuffleSound, 0.3f, 2.0);
 }
 
 void TThreeCups::PlayResultSound(int win) {
-  PlayEffect(resultChannel, win != 0 ? goodSound : blunderSound, 0.5f * soundVol, 1.0);
+  PlayEffect(resultChannel, win != 0 ? goodSound : blunderSound, 0.5f);
 }
 
 void TThreeCups::StopSounds() {

@@ -1,6 +1,7 @@
 #include "modes/career_day.h"
 
 #include "common/close_request.h"
+#include "common/effect_sound.h"
 #include "common/fonts.h"
 #include "common/menu_button.h"
 #include "common/options_file.h"
@@ -62,10 +63,8 @@ struct WellDone {
       started = 1;
       // The henhouse music steps back to half its level for the rest of the day.
       pf::set_channel_volume(musicChannel, 0.2f * musicVol * 0.5f);
-      if (soundVol >= 0.1f) {
-        pf::ChannelRef cheer = pf::play_sound(sound);
-        pf::set_channel_volume(cheer, soundVol);
-      }
+      pf::ChannelRef cheer;
+      PlayEffect(cheer, sound);
     }
     if (scale >= 1) alpha -= 0.025f;
     else alpha += 0.05f;

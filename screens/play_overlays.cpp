@@ -2,9 +2,9 @@
 
 #include "common/close_request.h"
 #include "common/cursor.h"
+#include "common/effect_sound.h"
 #include "common/fonts.h"
 #include "common/menu_button.h"
-#include "common/options_file.h"
 #include "common/text_drawing.h"
 #include "game/career_progress.h"
 #include "game/catcher.h"
@@ -46,11 +46,10 @@ const pf::SoundRef& Jingle(pf::SoundRef& slot, const char16_t* path) {
   return slot;
 }
 
-// Jingles follow the effects rule: silent below 0.1.
+// Jingles are effects, at the effects volume.
 void PlayJingle(const pf::SoundRef& sound) {
-  if (soundVol < 0.1f) return;
-  pf::ChannelRef ch = pf::play_sound(sound);
-  pf::set_channel_volume(ch, soundVol);
+  pf::ChannelRef ch;
+  PlayEffect(ch, sound);
 }
 
 void FlipFrame() {

@@ -2,6 +2,7 @@
 
 #include "common/close_request.h"
 #include "common/cursor.h"
+#include "common/effect_sound.h"
 #include "common/fonts.h"
 #include "common/options_file.h"
 #include "common/title_music.h"
@@ -331,11 +332,7 @@ int TStoryBook::HenLevel() {
   return level;
 }
 
-void TStoryBook::PlayPageSound() {
-  if (soundVol < 0.1f) return;   // effects are silent below a tenth
-  pageChannel = pf::play_sound(pageSound);
-  pf::set_channel_volume(pageChannel, soundVol * 0.7f);
-}
+void TStoryBook::PlayPageSound() { PlayEffect(pageChannel, pageSound, 0.7f); }
 
 void TStoryBook::ShowChapter(int chapter, int story, int bookOfEggs, const pf::Text& name) {
   leaderName = name;

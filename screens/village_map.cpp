@@ -2,6 +2,7 @@
 
 #include "common/close_request.h"
 #include "common/cursor.h"
+#include "common/effect_sound.h"
 #include "common/fonts.h"
 #include "common/menu_button.h"
 #include "common/options_file.h"
@@ -211,12 +212,8 @@ void TVillageMap::PlayMusic() {
 }
 
 void TVillageMap::PlayTick() {
-  // Effects are silent below 0.1, like every other effect of the game.
-  if (soundVol < 0.1f) return;
   if (tickChannel && pf::channel_playing(tickChannel)) return;
-  tickChannel = pf::play_sound(tickSound);
-  pf::set_channel_volume(tickChannel, 0.2f * soundVol);
-  pf::set_channel_rate(tickChannel, 1.3);
+  PlayEffect(tickChannel, tickSound, 0.2f, 1.3);
 }
 
 void TVillageMap::StopSounds() {
