@@ -17,7 +17,9 @@ TMainLoop::TMainLoop() {
   calls.PlayZivodudGun = [] { hitTheTarget->PlayZivodudGun(); };
   calls.RunOptionsScreen = [] { RunOptionsScreen(); };
   calls.ShowHighScores = [] { highScoreScreen->ShowHighScores(); };
-  calls.ShowHighScoresAt = [](int kind, int difficulty) { highScoreScreen->ShowHighScoresAt(kind, difficulty); };
+  calls.ShowHighScoresAt = [](ScoreTableKind kind, Difficulty difficulty) {
+    highScoreScreen->ShowHighScoresAt(kind, difficulty);
+  };
   calls.RunCredits = [] { credits->Run(); };
 }
 
@@ -43,12 +45,12 @@ int TMainLoop::Frame() {
   if (relaxedMenuOpen) HandleRelaxedMenu(relaxedMenu->Update());
   if (dialogMode == kDialogContinueClassic || dialogMode == kDialogContinueCareer) HandleContinueDialog(continueDialog->Update());
   pf::clear_screen();
-  if (showHighScoresFlag != 0) {
+  if (showHighScoresFlag) {
     // A career's total entered a table: the screen opens on it, whatever the start menu
     // shows.
-    const int difficulty = showHighScoresFlag;
-    showHighScoresFlag = 0;
-    calls.ShowHighScoresAt(kCareerTable, difficulty);
+    const Difficulty difficulty = *showHighScoresFlag;
+    showHighScoresFlag.reset();
+    calls.ShowHighScoresAt(ScoreTableKind::kCareer, difficulty);
     pf::flush_keys();
     pf::flush_mouse();
   }
@@ -113,22 +115,22 @@ void TMainLoop::PressStartButton() {
     firstRunFlag = kFirstRunAskingName;
     return;
   }
-  int mode = CurrentMode();
-  int difficulty = CurrentDifficulty();
-  if (mode == kModeCareer) {
+  const GameMode mode = CurrentMode();
+  const Difficulty difficulty = CurrentDifficulty();
+  if (mode == GameMode::kCareer) {
     if (profile->HasSavedCareer()) {
       OpenContinueDialog(kDialogContinueCareer, profile->karieraPoziom, difficulty);
     } else {
       calls.RunCareer(1);
       PlayTitleMusic();
     }
-  } else if (mode == kModeClassic) {
+  } else if (mode == GameMode::kClassic) {
     if (profile->klasycznyIloscZyc >= 0) {
       OpenContinueDialog(kDialogContinueClassic, profile->klasycznyPoziom, difficulty);
     } else {
       calls.RunClassic(1);   // it starts the title music again itself
     }
-  } else if (mode == kModeRelaxed) {
+  } else if (mode == GameMode::kRelaxed) {
     relaxedMenuOpen = 1;
     startMenu->Hide();
     playersPanel->busy = 1;
@@ -139,11 +141,11 @@ void TMainLoop::PressStartButton() {
   pf::flush_mouse();
 }
 
-void TMainLoop::OpenContinueDialog(int mode, int savedLevel, int difficulty) {
+void TMainLoop::OpenContinueDialog(int mode, DifficultyRow saved, Difficulty chosen) {
   startMenu->Hide();
   startMenu->squeezed = 1;
   dialogMode = mode;
-  continueDialog->SetDifficulties(savedLevel, difficulty - 1);
+  continueDialog->SetDifficulties(saved, RowOf(chosen));
   playersPanel->busy = 1;
 }
 
@@ -154,13 +156,12 @@ void TMainLoop::HandleRelaxedMenu(int r) {
     playersPanel->busy = 0;
     escapeHits = 0;   // an Escape that closes the menu does not also end the program
   }
-  int difficulty = CurrentDifficulty();
   switch (r) {
     case 1:
       StopTitleMusic();
       catcher->HensAllBig();
       score->ResetAll();
-      classicLevels->row = difficulty - 1;
+      classicLevels->row = RowOf(CurrentDifficulty());
       classicLevels->SetLevel(0);
       lives->SetLives(0);
       gutters->ResetGutterCounts();

@@ -4,6 +4,8 @@
 // draws and flips.
 #pragma once
 #include <functional>
+#include "game/difficulty.h"
+#include "game/high_scores.h"
 #include "platform/draw.h"
 #include "screens/start_menu.h"
 
@@ -27,7 +29,7 @@ struct TMainLoopCalls {
   std::function<void()> PlayZivodudGun;
   std::function<void()> RunOptionsScreen;
   std::function<void()> ShowHighScores;
-  std::function<void(int kind, int difficulty)> ShowHighScoresAt;
+  std::function<void(ScoreTableKind kind, Difficulty difficulty)> ShowHighScoresAt;
   std::function<void()> RunCredits;
 };
 
@@ -45,7 +47,8 @@ class TMainLoop {
   void RunAttractModeWhenIdle();     // credits and high scores in turn
   void DispatchChoice();             // what the start menu returned this frame
   void PressStartButton();
-  void OpenContinueDialog(int mode, int savedLevel, int difficulty);   // a saved game exists; mode kDialog...
+  // A saved game exists: dialog mode kDialog..., the saved game's row, the chosen difficulty.
+  void OpenContinueDialog(int mode, DifficultyRow saved, Difficulty chosen);
   void HandleRelaxedMenu(int r);     // the relaxed menu's result while it is open
   void HandleContinueDialog(int d);  // the dialog's result while it is open
   void DrawStartScreen();

@@ -71,7 +71,7 @@ struct TWorld {
   TWorldStep sessionState{nullptr, [] {
                             fullScreenDepth = 32;
                             firstRunFlag = kFirstRunNone;
-                            showHighScoresFlag = 0;
+                            showHighScoresFlag.reset();
                           }};
   TWorldStep fontsAndMusic{nullptr, [] {
                              font14 = font16 = font24 = defaultFont = nullptr;

@@ -59,7 +59,9 @@ bool Compared(const std::string& line) {
 void StartAfresh() {
   pf::seed_random(1);
   levelTimer->Start(0);
-  for (int difficulty = 1; difficulty <= 3; ++difficulty) test::EmptyScoreTable(2, difficulty);
+  for (Difficulty difficulty : {Difficulty::kEasy, Difficulty::kMedium, Difficulty::kHard}) {
+    test::EmptyScoreTable(ScoreTableKind::kCareer, difficulty);
+  }
   shop->henBought = 0;
   menuButton->clicked = 0;
 }

@@ -10,7 +10,7 @@ namespace {
 void LoadAndSave() {
   THighScores tables;
   if (tables.LoadHighScores(u"data/hiscores.dat") == 0) return;
-  tables.InsertScore(u"Fuzz", 1000, 1, 2);
+  tables.InsertScore(u"Fuzz", 1000, ScoreTableKind::kClassic, Difficulty::kMedium);
   tables.SaveHighScores(u"data/hiscores.dat");
 }
 

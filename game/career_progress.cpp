@@ -253,9 +253,9 @@ void TCareerProgress::UpdateRank(int extra) {
   }
 }
 
-void TCareerProgress::StartDay(int newDay, int newRow) {
+void TCareerProgress::StartDay(int newDay, DifficultyRow newRow) {
   day = Clamp(newDay, 0, kCareerDays - 1);
-  row = Clamp(newRow, 0, kCareerRows - 1);
+  row = RowFromNumber(Clamp(RowNumber(newRow), 0, kCareerRows - 1));
   speedStep = 0;
   stepStart = pf::elapsed_millis();
   ApplyDayParameters();
@@ -283,7 +283,7 @@ void TCareerProgress::SpeedTick() {
 
 void TCareerProgress::ApplyDayParameters() {
   // The fields are open to the rest of the game; the tables are read only inside them.
-  const int r = Clamp(row, 0, kCareerRows - 1);
+  const int r = Clamp(RowNumber(row), 0, kCareerRows - 1);
   const int d = Clamp(day, 0, kCareerDays - 1);
   const int s = Clamp(speedStep, 0, kSpeedSteps - 1);
   const float oldSpeed = eggSpawner->speed;

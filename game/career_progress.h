@@ -3,12 +3,13 @@
 // the rank titles and the competition places; the day clocks; and the banner that shows
 // when the eggs speed up.
 #pragma once
+#include "game/difficulty.h"
 #include "game/saved_range.h"
 #include "platform/draw.h"
 #include "platform/text.h"
 
 constexpr int kCareerDays = 42;      // 0 and 1 tutorial, 2-21 first season, 22-41 second
-constexpr int kCareerRows = 3;       // difficulty rows: 0 easy, 1 medium, 2 hard
+constexpr int kCareerRows = kDifficultyRows;   // the tables' rows, by DifficultyRow
 constexpr int kSpeedSteps = 3;       // the egg speed stages inside a day
 constexpr int kSpeedStepMillis = 60000;   // a step lasts a minute of play
 constexpr int kRanks = 20;
@@ -36,7 +37,7 @@ class TCareerProgress {
   virtual void UpdateRank(int extra);
   // A day starts at speed step 0 with its parameters in the spawner. Day and row outside
   // the tables are held to their nearest value.
-  virtual void StartDay(int day, int row);
+  virtual void StartDay(int day, DifficultyRow row);
   // The next day (never past the last) at speed step 0.
   virtual void NextDay();
   // Once per frame of a career day: a minute after the step began the step rises (to 2 at
@@ -47,7 +48,7 @@ class TCareerProgress {
   virtual void ApplyDayParameters();
 
   int day = 0;
-  int row = 0;
+  DifficultyRow row = DifficultyRow::kEasy;
   int speedStep = 0;
   int stepStart = 0;   // elapsed_millis when the current speed step began
   float speed[kCareerRows][kCareerDays][kSpeedSteps] = {};      // egg speed

@@ -118,7 +118,7 @@ void TClassicLevels::PlayMusic() {
 
 void TClassicLevels::StopMusic() { pf::stop_channel(musicChannel); }
 
-pf::Text TClassicLevels::KindSequence() { return kinds[row][level]; }
+pf::Text TClassicLevels::KindSequence() { return kinds[RowNumber(row)][level]; }
 
 void TClassicLevels::DrawHud() {
   pf::set_rotation(0);
@@ -137,7 +137,7 @@ void TClassicLevels::DrawHud() {
   pf::set_scale(0.5 + 0.25 * s, 0.5 + 0.25 * s);
   pf::draw_image(nextLevelImage, 345 - 32 * s, 540, 0);
   pf::set_scale(0.75, 0.5 + 0.25 * s);
-  const pf::Text t = pf::int_to_text(goal[row][level]);
+  const pf::Text t = pf::int_to_text(goal[RowNumber(row)][level]);
   const int w = ((static_cast<int>(t.size()) - 1) * 25 + 50) / 2;
   pf::draw_image(atImage, 390 - w - 12 * s, 570, 0);
   for (size_t i = 0; i < t.size(); ++i) {
@@ -145,7 +145,7 @@ void TClassicLevels::DrawHud() {
   }
 }
 
-int TClassicLevels::GoalReached() { return score->Total() > goal[row][level] ? 1 : 0; }
+int TClassicLevels::GoalReached() { return score->Total() > goal[RowNumber(row)][level] ? 1 : 0; }
 
 void TClassicLevels::NextLevel() {
   level = level + 1;
@@ -156,12 +156,13 @@ void TClassicLevels::NextLevel() {
 }
 
 void TClassicLevels::ApplyToSpawner() {
-  eggSpawner->interval = SecondsToMillis(interval[row][level]);
-  eggSpawner->pause = SecondsToMillis(pause[row][level]);
-  eggSpawner->speed = speed[row][level];
+  const int r = RowNumber(row);
+  eggSpawner->interval = SecondsToMillis(interval[r][level]);
+  eggSpawner->pause = SecondsToMillis(pause[r][level]);
+  eggSpawner->speed = speed[r][level];
   eggSpawner->level = level;
-  eggSpawner->burstMin = burstMin[row][level];
-  eggSpawner->burstMax = burstMax[row][level];
+  eggSpawner->burstMin = burstMin[r][level];
+  eggSpawner->burstMax = burstMax[r][level];
 }
 
 void TClassicLevels::SetLevel(int n) {

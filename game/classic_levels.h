@@ -2,13 +2,14 @@
 // egg speeds, timings, burst sizes and egg kinds; the current level with its display and
 // the next-level banner; and the henhouse level music.
 #pragma once
+#include "game/difficulty.h"
 #include "platform/audio.h"
 #include "platform/draw.h"
 #include "platform/text.h"
 
 class TClassicLevels {
  public:
-  static constexpr int kRows = 3;     // 0 easy, 1 medium, 2 hard
+  static constexpr int kRows = kDifficultyRows;   // by DifficultyRow
   static constexpr int kLevels = 20;  // 0 to 19
   static constexpr int kBannerFrames = 180;
 
@@ -35,7 +36,7 @@ class TClassicLevels {
   virtual void ReadTables();
 
   int level = 0;
-  int row = 1;
+  DifficultyRow row = DifficultyRow::kMedium;
   int bannerActive = 0;
   int bannerFrame = 0;
   int goal[kRows][kLevels] = {};

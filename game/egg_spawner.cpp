@@ -83,7 +83,7 @@ void TEggSpawner::Tick() {
 }
 
 int TEggSpawner::PickKind(int gutter) {
-  if (mode != 2) return DrawKind(classicLevels->KindSequence());
+  if (mode != PlayMode::kCareer) return DrawKind(classicLevels->KindSequence());
   const int nest = NestOf(gutter);
   int index = 3;
   if (catcher->regularHenFlags[nest] != 1) index = ((catcher->henIds[nest] % 3) + 3) % 3;

@@ -3,6 +3,7 @@
 // `pause` ms the next burst goes to another gutter whose nest holds a hen. Also holds
 // the egg speed that every egg in play reads each frame.
 #pragma once
+#include "game/play_frame.h"
 #include "platform/text.h"
 
 class TEggSpawner {
@@ -23,7 +24,7 @@ class TEggSpawner {
   int burstMin = 0;
   int burstMax = 0;
   int level = 0;
-  int mode = 0;           // 2 career; anything else classic play
+  PlayMode mode = PlayMode::kClassic;   // set by every play loop
   pf::Text baseSequences[4];   // career kind strings: small, big, average, regular hen
   pf::Text grainString;        // extra kinds bought with grain
   pf::Text cloverString;       // extra kinds bought with the lucky clover

@@ -13,12 +13,19 @@ namespace {
 // The tables in file order with their keys.
 struct TableKey {
   const char16_t* key;
-  int kind;
-  int difficulty;
+  ScoreTableKind kind;
+  Difficulty difficulty;
+  ScoreTable THighScores::*table;
 };
+constexpr ScoreTableKind kClassic = ScoreTableKind::kClassic;
+constexpr ScoreTableKind kCareer = ScoreTableKind::kCareer;
 const TableKey kTableKeys[] = {
-    {u"klasyczny1", 1, 1}, {u"klasyczny2", 1, 2}, {u"klasyczny3", 1, 3},
-    {u"kariera1",   2, 1}, {u"kariera2",   2, 2}, {u"kariera3",   2, 3},
+    {u"klasyczny1", kClassic, Difficulty::kEasy,   &THighScores::klasyczny1},
+    {u"klasyczny2", kClassic, Difficulty::kMedium, &THighScores::klasyczny2},
+    {u"klasyczny3", kClassic, Difficulty::kHard,   &THighScores::klasyczny3},
+    {u"kariera1",   kCareer,  Difficulty::kEasy,   &THighScores::kariera1},
+    {u"kariera2",   kCareer,  Difficulty::kMedium, &THighScores::kariera2},
+    {u"kariera3",   kCareer,  Difficulty::kHard,   &THighScores::kariera3},
 };
 constexpr int kShownRows = 10;
 
@@ -33,17 +40,15 @@ THighScores::THighScores()
 
 THighScores::~THighScores() {
   for (const TableKey& t : kTableKeys) {
-    for (TScoreEntry* e : *Table(t.kind, t.difficulty)) delete e;
+    for (TScoreEntry* e : *(this->*t.table)) delete e;
   }
 }
 
-ScoreTable THighScores::Table(int kind, int difficulty) const {
-  static const ScoreTable THighScores::*const kTables[2][3] = {
-      {&THighScores::klasyczny1, &THighScores::klasyczny2, &THighScores::klasyczny3},
-      {&THighScores::kariera1, &THighScores::kariera2, &THighScores::kariera3},
-  };
-  if (kind < 1 || kind > 2 || difficulty < 1 || difficulty > 3) return nullptr;
-  return this->*kTables[kind - 1][difficulty - 1];
+ScoreTable THighScores::Table(ScoreTableKind kind, Difficulty difficulty) const {
+  for (const TableKey& t : kTableKeys) {
+    if (t.kind == kind && t.difficulty == difficulty) return this->*t.table;
+  }
+  return nullptr;
 }
 
 namespace {
@@ -86,7 +91,7 @@ int THighScores::LoadHighScores(const pf::Text& path) {
     }
     for (const TableKey& t : kTableKeys) {
       if (!known && key == t.key) {
-        read.push_back({Table(t.kind, t.difficulty), new TScoreEntry(name, value)});
+        read.push_back({this->*t.table, new TScoreEntry(name, value)});
         known = true;
       }
     }
@@ -112,7 +117,7 @@ int THighScores::LoadHighScores(const pf::Text& path) {
 void THighScores::SaveHighScores(const pf::Text& path) {
   std::vector<pf::Text> lines;
   for (const TableKey& t : kTableKeys) {
-    ScoreTable table = Table(t.kind, t.difficulty);
+    ScoreTable table = this->*t.table;
     SortTable(table);
     int written = 0;
     for (const TScoreEntry* e : *table) {
@@ -127,8 +132,9 @@ void THighScores::SaveHighScores(const pf::Text& path) {
   }
 }
 
-int THighScores::ReplaceScore(const pf::Text& name, int earlier, int value, int mode, int difficulty) {
-  ScoreTable table = Table(mode, difficulty);
+int THighScores::ReplaceScore(const pf::Text& name, int earlier, int value, ScoreTableKind kind,
+                              Difficulty difficulty) {
+  ScoreTable table = Table(kind, difficulty);
   if (!table) return -1;
   for (TScoreEntry* e : *table) {
     if (e->score == earlier && e->name == name) {
@@ -137,11 +143,11 @@ int THighScores::ReplaceScore(const pf::Text& name, int earlier, int value, int 
       break;
     }
   }
-  return InsertScore(name, value, mode, difficulty);
+  return InsertScore(name, value, kind, difficulty);
 }
 
-int THighScores::InsertScore(const pf::Text& name, int value, int mode, int difficulty) {
-  ScoreTable table = Table(mode, difficulty);
+int THighScores::InsertScore(const pf::Text& name, int value, ScoreTableKind kind, Difficulty difficulty) {
+  ScoreTable table = Table(kind, difficulty);
   if (!table) return -1;
   TScoreEntry* entry = new TScoreEntry(name, value);
   table->add_last(entry);

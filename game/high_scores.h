@@ -3,6 +3,7 @@
 // screens/high_score_screen.h.
 #pragma once
 #include <memory>
+#include "game/difficulty.h"
 #include "platform/list.h"
 #include "platform/text.h"
 
@@ -19,9 +20,11 @@ class TScoreEntry {
 
 using ScoreTable = std::shared_ptr<pf::List<TScoreEntry*>>;
 
-// The kinds of table, as Table and InsertScore take them.
-constexpr int kClassicTable = 1;
-constexpr int kCareerTable = 2;
+// The two kinds of table, each kept at the three difficulties.
+enum class ScoreTableKind {
+  kClassic = 1,
+  kCareer = 2,
+};
 
 class THighScores {
  public:
@@ -35,15 +38,15 @@ class THighScores {
   virtual void SaveHighScores(const pf::Text& path);
   // Place 1 to 10 of the new entry (behind equal scores), or -1. The entry stays in the
   // table either way; only the first ten are shown and saved.
-  virtual int InsertScore(const pf::Text& name, int score, int mode, int difficulty);
+  virtual int InsertScore(const pf::Text& name, int score, ScoreTableKind kind, Difficulty difficulty);
   // For a game continued from a saved one: the entry that game made when it was left (the
   // player's entry of exactly `earlier` points in that table) gives way to the new score,
   // so one game stands in the table once however often it is continued. Without such an
   // entry it inserts as InsertScore does.
-  virtual int ReplaceScore(const pf::Text& name, int earlier, int score, int mode, int difficulty);
+  virtual int ReplaceScore(const pf::Text& name, int earlier, int score, ScoreTableKind kind, Difficulty difficulty);
 
-  // The table of a kind (1 classic, 2 career) and difficulty (1 to 3); null for others.
-  ScoreTable Table(int kind, int difficulty) const;
+  // The table of a kind and difficulty; null for a value outside the types.
+  ScoreTable Table(ScoreTableKind kind, Difficulty difficulty) const;
 
   ScoreTable klasyczny1, klasyczny2, klasyczny3;
   ScoreTable kariera1, kariera2, kariera3;

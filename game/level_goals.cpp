@@ -159,7 +159,7 @@ void TLevelGoals::ReadTable() {
 
 TCel* TLevelGoals::CurrentGoal() {
   if (!careerProgress) return nullptr;
-  const int r = careerProgress->row, d = careerProgress->day;
+  const int r = RowNumber(careerProgress->row), d = careerProgress->day;
   if (r < 0 || r >= kCareerRows || d < 0 || d >= kCareerDays) return nullptr;
   return goals[r][d].get();
 }

@@ -22,14 +22,14 @@ TLives::TLives() : icons(pf::create_list<TLifeIconRef>()) {}
 
 bool TLives::Counted() const {
   // The career's first two days are practice: nothing is lost there.
-  return mode == 1 || (careerProgress && careerProgress->day >= 2);
+  return mode == LivesMode::kAlwaysCounted || (careerProgress && careerProgress->day >= 2);
 }
 
 void TLives::LoadImage() { lifeImage = pf::load_image(u"gfx/inne/zycie.png", pf::IMG_AUTO); }
 
 void TLives::SetLives(int n) {
   lives = n;
-  mode = 1;
+  mode = LivesMode::kAlwaysCounted;
   pf::clear_list(*icons);
   for (int i = 1; i <= n; ++i) pf::list_add_last(*icons, NewIcon(760 - 32 * (i - 1)));
 }

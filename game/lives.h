@@ -20,6 +20,13 @@ struct TLifeIcon {
 
 using TLifeIconRef = std::shared_ptr<TLifeIcon>;
 
+// When a dropped good egg costs a life (and the icons are drawn).
+enum class LivesMode {
+  kUnset = 0,           // from creation until the first SetLives: as on a career day
+  kAlwaysCounted = 1,   // set by SetLives
+  kCareer = 2,          // set by the career day: from day 2 on; the tutorial days are free
+};
+
 class TLives {
  public:
   TLives();
@@ -36,7 +43,7 @@ class TLives {
   int lives = 0;
   pf::ImageRef lifeImage;
   std::shared_ptr<pf::List<TLifeIconRef>> icons;
-  int mode = 0;   // 1 always counted; otherwise only from career day 2 on
+  LivesMode mode = LivesMode::kUnset;
 
  private:
   bool Counted() const;

@@ -7,6 +7,13 @@
 #pragma once
 #include <functional>
 
+// Which henhouse game a play loop runs: the spawner's egg kinds, the pause and the
+// overlays' frozen scene follow it.
+enum class PlayMode {
+  kClassic = 1,   // the classic game and Free Eggs
+  kCareer = 2,    // a career day
+};
+
 struct TPlayFrameSteps {
   int scoreShown = 0;                  // TScore::DrawScore's argument: 1 the total, 0 the level score
   std::function<void()> afterScore;    // after the score is drawn, before the hens move

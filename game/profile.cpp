@@ -43,9 +43,10 @@ TSavedRange DayClockRange(const P& p) { return {0, double(DayLengthSeconds(p.kar
 TSavedRange ResumeStepRange(const P& p) { return {p.karieraEtap <= 1 ? -1.0 : 0.0, 4}; }
 
 // The numeric lines of a player file, in the order they are written (after the name,
-// version and date lines). Each names an int field, an element of a nest array, or a real,
-// and the range loading holds it to: wide enough for every value the game writes. The
-// ranges of the career's fields stand beside the live values they are copied from.
+// version and date lines). Each names an int field, an element of a nest array, a real or
+// a difficulty row (stored by its number), and the range loading holds it to: wide enough
+// for every value the game writes. The ranges of the career's fields stand beside the
+// live values they are copied from.
 struct NumberField {
   const char16_t* key;
   int P::*number;
@@ -55,6 +56,7 @@ struct NumberField {
   TSavedRange range;
   Outside outside = kHeld;
   TSavedRange (*dayRange)(const P&) = nullptr;   // in place of range: one that depends on the day
+  DifficultyRow P::*row = nullptr;
 };
 
 const NumberField kNumberFields[] = {
@@ -64,13 +66,13 @@ const NumberField kNumberFields[] = {
     // Stored and loaded only: nothing counts with it.
     {u"klasycznyCzas",            &P::klasycznyCzas,            nullptr,   0, nullptr, {0, kPointsBound}},
     {u"klasycznyIloscZyc",        &P::klasycznyIloscZyc,        nullptr,   0, nullptr, kLivesRange},
-    {u"klasycznyPoziom",          &P::klasycznyPoziom,          nullptr,   0, nullptr, {0, 2}, kDropsClassic},
+    {u"klasycznyPoziom",          nullptr,                      nullptr,   0, nullptr, {0, 2}, kDropsClassic, nullptr, &P::klasycznyPoziom},
     {u"karieraIloscZyc",          &P::karieraIloscZyc,          nullptr,   0, nullptr, kLivesRange},
     {u"karieraIloscPunktow",      &P::karieraIloscPunktow,      nullptr,   0, nullptr, kPointsRange},
     {u"karieraIloscPunktowMax",   &P::karieraIloscPunktowMax,   nullptr,   0, nullptr, kPointsRange},
     {u"karieraEtap",              &P::karieraEtap,              nullptr,   0, nullptr, kCareerDayRange, kDropsCareer},
     {u"karieraCzas",              &P::karieraCzas,              nullptr,   0, nullptr, {}, kDayClock, DayClockRange},
-    {u"karieraPoziom",            &P::karieraPoziom,            nullptr,   0, nullptr, kCareerRowRange, kDropsCareer},
+    {u"karieraPoziom",            nullptr,                      nullptr,   0, nullptr, kCareerRowRange, kDropsCareer, nullptr, &P::karieraPoziom},
     {u"karieraOstatniPodetap",    &P::karieraOstatniPodetap,    nullptr,   0, nullptr, {}, kDropsCareer, ResumeStepRange},
     {u"karieraIloscZycNaStarcie", &P::karieraIloscZycNaStarcie, nullptr,   0, nullptr, kLivesRange},
     {u"kuryP0",                   nullptr,                      &P::kuryP, 0, nullptr, kFlagRange},
@@ -101,6 +103,7 @@ constexpr TSavedRange kRowPoints = {0, kPointsBound};
 TSavedRange RangeOf(const TPlayerProfile& p, const NumberField& f) { return f.dayRange ? f.dayRange(p) : f.range; }
 
 double Value(const TPlayerProfile& p, const NumberField& f) {
+  if (f.row) return RowNumber(p.*(f.row));
   if (f.real) return p.*(f.real);
   if (f.nests) return (p.*(f.nests))[f.nest];
   return p.*(f.number);
@@ -108,7 +111,8 @@ double Value(const TPlayerProfile& p, const NumberField& f) {
 
 // v lies within the field's range (an int field's v is whole).
 void SetValue(TPlayerProfile& p, const NumberField& f, double v) {
-  if (f.real) p.*(f.real) = static_cast<float>(v);
+  if (f.row) p.*(f.row) = RowFromNumber(static_cast<int>(v));
+  else if (f.real) p.*(f.real) = static_cast<float>(v);
   else if (f.nests) (p.*(f.nests))[f.nest] = static_cast<int>(v);
   else p.*(f.number) = static_cast<int>(v);
 }
@@ -120,13 +124,15 @@ double Held(double v, const TSavedRange& r) { return v > r.high ? r.high : r.low
 int HeldInt(int v, const TSavedRange& r) { return r.Holds(v) ? v : static_cast<int>(Held(v, r)); }
 
 pf::Text FieldText(const TPlayerProfile& p, const NumberField& f) {
+  if (f.row) return pf::int_to_text(RowNumber(p.*(f.row)));
   if (f.real) return pf::float_to_text(p.*(f.real));
   if (f.nests) return pf::int_to_text((p.*(f.nests))[f.nest]);
   return pf::int_to_text(p.*(f.number));
 }
 
 void SetField(TPlayerProfile& p, const NumberField& f, const pf::Text& value) {
-  if (f.real) p.*(f.real) = pf::text_to_float(value);
+  if (f.row) p.*(f.row) = RowFromNumber(pf::text_to_int(value));
+  else if (f.real) p.*(f.real) = pf::text_to_float(value);
   else if (f.nests) (p.*(f.nests))[f.nest] = pf::text_to_int(value);
   else p.*(f.number) = pf::text_to_int(value);
 }
@@ -223,13 +229,13 @@ int TPlayerProfile::NewPlayer(const pf::Text& name) {
 }
 
 void TPlayerProfile::TakeNewPlayerValues() {
-  klasycznyPoziom = 1;
+  klasycznyPoziom = DifficultyRow::kMedium;
   klasycznyIloscPunktow = 0;
   klasycznyIloscPunktowMax = 0;
   klasycznyEtap = 0;
   klasycznyCzas = 0;
   klasycznyIloscZyc = -1;
-  karieraPoziom = 1;
+  karieraPoziom = DifficultyRow::kMedium;
   karieraIloscPunktow = 0;
   karieraIloscPunktowMax = 0;
   karieraEtap = 0;
@@ -411,24 +417,26 @@ int TPlayerProfile::RenameProfile(const pf::Text& oldName, const pf::Text& newNa
   return 1;
 }
 
-void TPlayerProfile::SubmitScore(const pf::Text& server, int mode) {
+void TPlayerProfile::SubmitScore(const pf::Text& server, ScoreTableKind mode) {
   uint32_t addend = 0;
   if (!ScoreAddendSetting(addend)) return;
   pf::Text query;
   int points = 0;
   int best = 0;
-  if (mode == 1 || mode == 2) {
-    const bool classic = mode == 1;
+  const bool classic = mode == ScoreTableKind::kClassic;
+  const bool known = classic || mode == ScoreTableKind::kCareer;
+  if (known) {
     points = classic ? klasycznyIloscPunktow : karieraIloscPunktow;
     best = classic ? klasycznyIloscPunktowMax : karieraIloscPunktowMax;
     query = u"gracz=" + nazwaGracza + u"&punkty=" + pf::int_to_text(points) + u"&maxpunktow=" +
-            pf::int_to_text(best) + u"&poziom=" + pf::int_to_text(classic ? klasycznyPoziom : karieraPoziom) +
+            pf::int_to_text(best) + u"&poziom=" +
+            pf::int_to_text(RowNumber(classic ? klasycznyPoziom : karieraPoziom)) +
             (classic ? u"&tryb=1&level=" : u"&tryb=2&level=") +
             pf::int_to_text(classic ? klasycznyEtap : karieraEtap) + u"&czasgry=" +
             pf::int_to_text(classic ? klasycznyCzas : karieraCzas);
   }
   uint32_t check = 0;
-  if (mode == 1 || mode == 2) {
+  if (known) {
     const uint32_t n = uint32_t(query.size());
     const uint32_t p = uint32_t(points);
     const uint32_t m = uint32_t(best);

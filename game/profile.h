@@ -2,6 +2,8 @@
 // "profil<N>.dat" (N 1 to 10) in the data folder.
 #pragma once
 #include <memory>
+#include "game/difficulty.h"
+#include "game/high_scores.h"
 #include "platform/list.h"
 #include "platform/text.h"
 
@@ -22,10 +24,10 @@ class TPlayerProfile {
   virtual void ListPlayerNames();
   virtual void DeleteProfile(const pf::Text& name);
   virtual int RenameProfile(const pf::Text& oldName, const pf::Text& newName);
-  // Sends the saved game of a mode (1 classic, 2 career) to a score server. The check
-  // addend is the server's secret: it is taken from ZELVORA_SCORE_ADDEND, and without it
-  // nothing is sent.
-  virtual void SubmitScore(const pf::Text& server, int mode);
+  // Sends the saved game of a mode (that of its high-score table) to a score server. The
+  // check addend is the server's secret: it is taken from ZELVORA_SCORE_ADDEND, and
+  // without it nothing is sent.
+  virtual void SubmitScore(const pf::Text& server, ScoreTableKind mode);
   // 1 when the profile holds a career that can be continued: lives 0 or more, and the day,
   // difficulty row, resuming step and each nest's hen within their ranges (beside their
   // keys in profile.cpp). Loading drops a career whose day, row or step lies outside, and
@@ -41,13 +43,13 @@ class TPlayerProfile {
   int profileLimit = 10;             // the highest profile file number
   pf::Text nazwaGracza;              // player's name
   pf::Text fileName;                 // the player's file in the folder: "profil<N>.dat"
-  int klasycznyPoziom = 0;           // classic difficulty row of the saved game (0 easy, 1 medium, 2 hard)
+  DifficultyRow klasycznyPoziom = DifficultyRow::kEasy;   // classic difficulty row of the saved game
   int klasycznyIloscPunktow = 0;     // classic total score of the saved game
   int klasycznyIloscPunktowMax = 0;  // classic best total
   int klasycznyEtap = 0;             // classic level (0 to 19) of the saved game
   int klasycznyCzas = 0;             // classic time: stored and loaded, set by no play code
   int klasycznyIloscZyc = 0;         // classic lives of the saved game; -1 none is saved
-  int karieraPoziom = 0;             // career difficulty row (0 to 2)
+  DifficultyRow karieraPoziom = DifficultyRow::kEasy;     // career difficulty row
   int karieraIloscPunktow = 0;       // career total score
   int karieraIloscPunktowMax = 0;    // career best total: stored, loaded and submitted only
   int karieraEtap = 0;               // career day (0 to 41)

@@ -1,4 +1,4 @@
 #include "game/session_flags.h"
 
 int firstRunFlag = 0;
-int showHighScoresFlag = 0;
+std::optional<Difficulty> showHighScoresFlag;

@@ -57,7 +57,7 @@ const pf::DataTable kDistanceSteps = {
 // The career's place in the step table. The career plays these games only after even
 // days 2 to 40 and keeps its row within 0 to 2; anything else still reads a real entry.
 int StepRow() {
-  const int row = careerProgress ? careerProgress->row : 0;
+  const int row = careerProgress ? RowNumber(careerProgress->row) : 0;
   return row < 0 ? 0 : (row >= TTargetBoard::kRows ? TTargetBoard::kRows - 1 : row);
 }
 

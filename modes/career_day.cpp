@@ -41,12 +41,6 @@ constexpr int kKeyP = 80;
 constexpr int kLostAttemptPenalty = 25000;
 constexpr int kLastTutorialDay = 1;
 
-// Failure menu answers (ShowPauseMenu).
-constexpr int kAnswerResume = 0;
-constexpr int kAnswerQuit = 1;
-constexpr int kAnswerShop = 2;
-constexpr int kLostDayMenu = 2;          // with "Back to the shop"
-constexpr int kLostDayMenuNoShop = 3;    // Resume and Quit only
 
 // "Well done!" grows from half size over the henhouse once the last eggs are gone; its
 // cheer plays once a day, and a retry neither plays it again nor shows the picture (its
@@ -87,17 +81,17 @@ bool TutorialDay() { return careerProgress->day <= kLastTutorialDay; }
 
 // A lost attempt: game-over, the high-score entry, the penalties, and the player's choice.
 // Returns the failure menu's answer.
-int LoseAttempt() {
-  ShowGameOver(2);
+PauseMenuAnswer LoseAttempt() {
+  ShowGameOver(PlayMode::kCareer);
   const int entry = EnterCareerHighScore();
-  if (entry > -1) ShowNewHiscore(2, entry);
+  if (entry > -1) ShowNewHiscore(PlayMode::kCareer, entry);
   pf::clear_list(*lives->icons);
   eggList->clear();
   breakEffectList->clear();
   lives->SetLives(profile->karieraIloscZycNaStarcie);
   ChargeLostAttempt();
   careerProgress->speedStep = 0;
-  return ShowPauseMenu(ShopBeforeDay(careerProgress->day) ? kLostDayMenu : kLostDayMenuNoShop);
+  return ShowPauseMenu(ShopBeforeDay(careerProgress->day) ? PauseMenuKind::kLostDay : PauseMenuKind::kLostDayNoShop);
 }
 
 }  // namespace
@@ -113,8 +107,8 @@ int EnterCareerHighScore() {
   if (score->total <= 0) return -1;
   // A continued career goes into the table of its own difficulty, whatever the start
   // menu shows now, and the high-score screen opens on that table.
-  const int difficulty = careerProgress->row + 1;
-  const int entry = highScores->InsertScore(profile->nazwaGracza, score->total, kCareerTable, difficulty);
+  const Difficulty difficulty = DifficultyOf(careerProgress->row);
+  const int entry = highScores->InsertScore(profile->nazwaGracza, score->total, ScoreTableKind::kCareer, difficulty);
   highScores->SaveHighScores(u"data/hiscores.dat");
   if (entry > -1) showHighScoresFlag = difficulty;
   return entry;
@@ -142,8 +136,8 @@ int PlayCareerDay(int mode, int time, int startScore) {
   delete speedBanner;
   speedBanner = new TSpeedBanner();
   catcher->extraSeconds = 0;
-  lives->mode = 2;
-  eggSpawner->mode = 2;
+  lives->mode = LivesMode::kCareer;
+  eggSpawner->mode = PlayMode::kCareer;
   pointsPopup->Hide();
   score->SetGoal(CareerDayGoalPoints());
   score->ResetLevel();
@@ -159,7 +153,7 @@ int PlayCareerDay(int mode, int time, int startScore) {
     levelTimer->Start(dayTime);
     catcher->Reset();
     catcher->WarmUp();
-    ShowReadyGo(2, mode);
+    ShowReadyGo(PlayMode::kCareer, mode);
     catcher->Recentre();
     // The time spent on the overlay does not count.
     levelTimer->Resume();
@@ -171,14 +165,14 @@ int PlayCareerDay(int mode, int time, int startScore) {
       careerProgress->SpeedTick();
       PlayFrame(steps);
       if (pf::key_hit(kKeyP) > 0) {
-        PauseGame(2);
+        PauseGame(PlayMode::kCareer);
         // The pause screen's menu button asks before it leaves the day.
         if (menuButton->clicked) {
-          if (ShowPauseMenu(1) != 0) quit = 1;
+          if (ShowPauseMenu(PauseMenuKind::kCareer) != PauseMenuAnswer::kResume) quit = 1;
           else menuButton->clicked = 0;
         }
       }
-      if (pf::key_hit(kKeyEscape) > 0 && ShowPauseMenu(1) != 0) quit = 1;
+      if (pf::key_hit(kKeyEscape) > 0 && ShowPauseMenu(PauseMenuKind::kCareer) != PauseMenuAnswer::kResume) quit = 1;
       if (levelTimer->LastSeconds() && eggList->count() == 0) wellDone.Frame();
       speedBanner->Update();
       if (TutorialDay()) {
@@ -188,7 +182,7 @@ int PlayCareerDay(int mode, int time, int startScore) {
       }
       pf::flip_frame(-1);
       EndOnCloseRequest();
-      if (pf::app_suspended()) PauseGame(2);
+      if (pf::app_suspended()) PauseGame(PlayMode::kCareer);
       // Losing focus pauses, and the pause screen's menu button then leaves at once.
       if (menuButton->clicked) {
         finished = 1;
@@ -209,10 +203,10 @@ int PlayCareerDay(int mode, int time, int startScore) {
       if (!lost) {
         finished = 1;
       } else {
-        const int answer = LoseAttempt();
-        if (answer == kAnswerQuit) menuButton->clicked = 1;
-        if (answer == kAnswerShop) careerProgress->backToShop = 1;
-        if (answer != kAnswerResume) {
+        const PauseMenuAnswer answer = LoseAttempt();
+        if (answer == PauseMenuAnswer::kQuitToMenu) menuButton->clicked = 1;
+        if (answer == PauseMenuAnswer::kBackToShop) careerProgress->backToShop = 1;
+        if (answer != PauseMenuAnswer::kResume) {
           // The checkpoint written next holds the full clock.
           levelTimer->Start(dayTime);
           finished = 1;

@@ -72,7 +72,7 @@ void SetMapDay() {
 int StartNewCareer() {
   standings->Reset();
   villageMap->dayIndex = 0;
-  careerProgress->StartDay(0, CurrentDifficulty() - 1);
+  careerProgress->StartDay(0, RowOf(CurrentDifficulty()));
   score->ResetAll();
   lives->SetLives(kStartLives);
   for (int& flag : catcher->regularHenFlags) flag = 1;
@@ -239,7 +239,7 @@ int ContinueCareer() {
 int RunCareer(int isNew) {
   pf::flush_mouse();
   pf::flush_keys();
-  showHighScoresFlag = 0;
+  showHighScoresFlag.reset();
   menuButton->clicked = 0;
   FadeOutTiledBackground(startBackground, 0, 0, 15, 255, 255, 255, musicChannel, 0.2f);
   StopTitleMusic();

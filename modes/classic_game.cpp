@@ -43,14 +43,14 @@ void StartPlay() {
   classicLevels->PlayMusic();
   catcher->Reset();
   catcher->WarmUp();
-  eggSpawner->mode = 1;
+  eggSpawner->mode = PlayMode::kClassic;
   levelTimer->Start(180);
 }
 
 // Ready-go, then play resumes with the clock's next second a full second away.
 void ShowReadyGoAndResume() {
   menuButton->Place(0);
-  ShowReadyGo(1, 0);
+  ShowReadyGo(PlayMode::kClassic, 0);
   // The pointer may have moved during the overlay; the boy must not read that as a move.
   catcher->Recentre();
   levelTimer->Resume();
@@ -60,15 +60,15 @@ void ShowReadyGoAndResume() {
 // these loops do not act on: it is cleared so that it cannot reach the next screen.
 void PauseOnP() {
   if (pf::key_hit(kKeyP) == 0) return;
-  PauseGame(1);
+  PauseGame(PlayMode::kClassic);
   menuButton->clicked = 0;
 }
 
 }  // namespace
 
 int HasSavedClassicGame(const TPlayerProfile& player) {
-  return player.klasycznyIloscZyc >= 0 && player.klasycznyIloscZyc <= 99 && player.klasycznyPoziom >= 0 &&
-                 player.klasycznyPoziom <= 2 && player.klasycznyEtap >= 0 && player.klasycznyEtap <= 19
+  return player.klasycznyIloscZyc >= 0 && player.klasycznyIloscZyc <= 99 && IsTableRow(player.klasycznyPoziom) &&
+                 player.klasycznyEtap >= 0 && player.klasycznyEtap <= 19
              ? 1
              : 0;
 }
@@ -78,7 +78,7 @@ void RunClassic(int isNew) {
   catcher->HensAllBig();
   // A damaged saved game must not index the level tables: it counts as none.
   if (isNew == 0 && HasSavedClassicGame(*profile) == 0) isNew = 1;
-  classicLevels->row = isNew ? CurrentDifficulty() - 1 : profile->klasycznyPoziom;
+  classicLevels->row = isNew ? RowOf(CurrentDifficulty()) : profile->klasycznyPoziom;
   gutters->ResetGutterCounts();
   score->ResetAll();
   if (isNew) {
@@ -114,7 +114,7 @@ int PlayClassicGame(int continuedFrom) {
   steps.afterEggs = [&ended, &lost] {
     // Space skips to the next level.
     if (pf::key_hit(kKeySpace) > 0) classicLevels->NextLevel();
-    if (pf::key_hit(kKeyEscape) > 0 && ShowPauseMenu(0) != 0) ended = 1;
+    if (pf::key_hit(kKeyEscape) > 0 && ShowPauseMenu(PauseMenuKind::kClassic) != PauseMenuAnswer::kResume) ended = 1;
     if (lives->IsDead()) {
       ended = 1;
       lost = 1;
@@ -132,15 +132,15 @@ int PlayClassicGame(int continuedFrom) {
   // The score goes into the table of the difficulty that was played, which for a
   // continued game is the saved one, not the one the start menu shows.
   if (score->total > 0) {
+    const Difficulty played = DifficultyOf(classicLevels->row);
     if (continuedFrom >= 0) {
-      highScores->ReplaceScore(profile->nazwaGracza, continuedFrom, score->total, kClassicTable,
-                               classicLevels->row + 1);
+      highScores->ReplaceScore(profile->nazwaGracza, continuedFrom, score->total, ScoreTableKind::kClassic, played);
     } else {
-      highScores->InsertScore(profile->nazwaGracza, score->total, kClassicTable, classicLevels->row + 1);
+      highScores->InsertScore(profile->nazwaGracza, score->total, ScoreTableKind::kClassic, played);
     }
     highScores->SaveHighScores(u"data/hiscores.dat");
   }
-  if (lost) ShowGameStatistics(1);
+  if (lost) ShowGameStatistics(PlayMode::kClassic);
   ClearPlayLists();
   classicLevels->StopMusic();
   pf::flush_mouse();
@@ -178,7 +178,7 @@ void PlayFreeEggs() {
     pf::flip_frame(-1);
   }
 
-  ShowGameStatistics(1);
+  ShowGameStatistics(PlayMode::kClassic);
   ClearPlayLists();
   pf::flush_keys();
   classicLevels->StopMusic();

@@ -9,14 +9,15 @@
 
 namespace {
 
-const char16_t* const kDifficultyTexts[3] = {
+// By row.
+const char16_t* const kDifficultyTexts[kDifficultyRows] = {
     u"on easy difficulty",
     u"on medium difficulty",
     u"on hard difficulty",
 };
 
-void SetDifficultyText(pf::Text& text, int difficulty) {
-  if (difficulty >= 0 && difficulty <= 2) text = kDifficultyTexts[difficulty];
+void SetDifficultyText(pf::Text& text, DifficultyRow row) {
+  if (IsTableRow(row)) text = kDifficultyTexts[RowNumber(row)];
 }
 
 void DrawLine(const pf::Text& text, int x, int y) {
@@ -40,7 +41,7 @@ TContinueDialog::~TContinueDialog() {
   delete newGameButton;
 }
 
-void TContinueDialog::SetDifficulties(int saved, int chosen) {
+void TContinueDialog::SetDifficulties(DifficultyRow saved, DifficultyRow chosen) {
   SetDifficultyText(savedDifficultyText, saved);
   SetDifficultyText(newDifficultyText, chosen);
 }

@@ -2,6 +2,7 @@
 // continue it, or start a new one and lose it. It shows the two games' difficulties
 // when they differ.
 #pragma once
+#include "game/difficulty.h"
 #include "platform/text.h"
 #include "screens/label_button.h"
 
@@ -14,8 +15,8 @@ class TContinueDialog {
   TContinueDialog& operator=(const TContinueDialog&) = delete;
 
   virtual void Draw();
-  // 0 easy, 1 medium, 2 hard; any other value leaves that text as it was.
-  virtual void SetDifficulties(int saved, int chosen);
+  // A row outside the tables leaves that text as it was.
+  virtual void SetDifficulties(DifficultyRow saved, DifficultyRow chosen);
   // 1 continue, 2 new game while the left button is held over it, else 0. A press acts
   // only on the button on which it began.
   virtual int Update();

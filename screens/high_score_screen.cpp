@@ -5,7 +5,6 @@
 #include "common/fonts.h"
 #include "common/menu_button.h"
 #include "common/text_drawing.h"
-#include "game/high_scores.h"
 #include "platform/font.h"
 #include "platform/frame.h"
 #include "platform/input.h"
@@ -23,14 +22,37 @@ constexpr int kShownRows = 10;
 // The arrow buttons' hover boxes.
 bool InButton(int left, int mx, int my) { return mx >= left && mx <= left + 100 && my > 550 && my < 582; }
 
+// The tables in the order the screen shows them forward.
+struct ShownTable {
+  ScoreTableKind kind;
+  Difficulty difficulty;
+};
+constexpr ShownTable kTableOrder[] = {
+    {ScoreTableKind::kClassic, Difficulty::kEasy}, {ScoreTableKind::kClassic, Difficulty::kMedium},
+    {ScoreTableKind::kClassic, Difficulty::kHard}, {ScoreTableKind::kCareer, Difficulty::kEasy},
+    {ScoreTableKind::kCareer, Difficulty::kMedium}, {ScoreTableKind::kCareer, Difficulty::kHard},
+};
+constexpr int kTables = sizeof(kTableOrder) / sizeof(kTableOrder[0]);
+
+const char16_t* DifficultyName(Difficulty difficulty) {
+  switch (difficulty) {
+    case Difficulty::kEasy: return u"easy";
+    case Difficulty::kMedium: return u"medium";
+    case Difficulty::kHard: return u"hard";
+  }
+  return u"";
+}
+
 }  // namespace
 
-void StepScoreTable(int& kind, int& difficulty, int forward) {
-  difficulty += forward == 1 ? 1 : -1;
-  if (difficulty < 1 || difficulty > 3) {
-    difficulty = difficulty < 1 ? 3 : 1;
-    kind = kind == 1 ? 2 : 1;
+void StepScoreTable(ScoreTableKind& kind, Difficulty& difficulty, int forward) {
+  int place = 0;
+  for (int i = 0; i < kTables; ++i) {
+    if (kTableOrder[i].kind == kind && kTableOrder[i].difficulty == difficulty) place = i;
   }
+  place = (place + (forward == 1 ? 1 : kTables - 1)) % kTables;
+  kind = kTableOrder[place].kind;
+  difficulty = kTableOrder[place].difficulty;
 }
 
 void THighScoreScreen::LoadBackground() {
@@ -54,10 +76,10 @@ void THighScoreScreen::SlideIn() {
 }
 
 void THighScoreScreen::ShowHighScores() {
-  ShowHighScoresAt(CurrentMode() == kModeCareer ? kCareerTable : kClassicTable, CurrentDifficulty());
+  ShowHighScoresAt(ScoreTableOf(CurrentMode()), CurrentDifficulty());
 }
 
-void THighScoreScreen::ShowHighScoresAt(int kind, int difficulty) {
+void THighScoreScreen::ShowHighScoresAt(ScoreTableKind kind, Difficulty difficulty) {
   prevHover = 0;
   nextHover = 0;
   if (!nextImage) nextImage = pf::load_image(u"gfx/story/next.png", pf::IMG_AUTO);
@@ -136,7 +158,7 @@ void THighScoreScreen::DrawButtons(const pf::ImageRef& prev, const pf::ImageRef&
   menuButton->Draw();
 }
 
-void THighScoreScreen::DrawScoreTable(int kind, int difficulty) {
+void THighScoreScreen::DrawScoreTable(ScoreTableKind kind, Difficulty difficulty) {
   ScoreTable table = highScores->Table(kind, difficulty);
   if (!table) return;
   if (kind != shownKind || difficulty != shownDifficulty) {
@@ -155,8 +177,8 @@ void THighScoreScreen::DrawScoreTable(int kind, int difficulty) {
   pf::set_alpha(1);
   DrawTiledBackground(board, 0, 0);
 
-  static const char16_t* const kDifficultyNames[3] = {u"easy", u"medium", u"hard"};
-  const pf::Text title = pf::Text(kind == 1 ? u"Classic mode - " : u"Career mode - ") + kDifficultyNames[difficulty - 1];
+  const pf::Text title =
+      pf::Text(kind == ScoreTableKind::kClassic ? u"Classic mode - " : u"Career mode - ") + DifficultyName(difficulty);
   pf::set_alpha(titleAlpha);
   pf::set_image_font(font24);
   DrawShadowText(title, 400, 80, nullptr, ALIGN_CENTRE, 255, 255, 255);

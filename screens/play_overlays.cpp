@@ -100,47 +100,47 @@ void DrawPauseScene() {
   menuButton->Draw();
 }
 
-void DrawPauseMenuScene(int mode) {
+void DrawPauseMenuScene(PauseMenuKind kind) {
   henHouseBackground->Draw(1);
   catcher->DrawFigure();
   catcher->DrawBasket();
-  DrawLevelDisplay(mode == 0);
+  DrawLevelDisplay(kind == PauseMenuKind::kClassic);
   gutters->Draw();
   lives->Draw();
 }
 
-void DrawReadyGoScene(int hud) {
+void DrawReadyGoScene(PlayMode hud) {
   henHouseBackground->Draw(1);
   catcher->DrawFigure();
   UpdateHenHouseAnimations();
   catcher->DrawBasket();
-  DrawLevelDisplay(hud == 1);
+  DrawLevelDisplay(hud == PlayMode::kClassic);
   lives->Draw();
 }
 
-void DrawEndScene(int mode) {
+void DrawEndScene(PlayMode mode) {
   henHouseBackground->Draw(1);
   UpdateHenHouseAnimations();
   DrawEggs();
   catcher->DrawBasket();
-  if (mode == 1) classicLevels->DrawHud();
+  if (mode == PlayMode::kClassic) classicLevels->DrawHud();
   gutters->Draw();
   catcher->DrawFigure();
   score->DrawScore(0);
 }
 
-void DrawStatisticsScene(int mode) {
+void DrawStatisticsScene(PlayMode mode) {
   henHouseBackground->Draw(1);
   catcher->DrawFigure();
   score->DrawScore(0);
   catcher->DrawBasket();
-  if (mode == 1) classicLevels->DrawHud();
+  if (mode == PlayMode::kClassic) classicLevels->DrawHud();
   gutters->Draw();
   lives->Draw();
 }
 
 // A picture fading in over the end scene with its jingle, until any key or click.
-void ShowEndPicture(int mode, const pf::ImageRef& picture, double x, double y) {
+void ShowEndPicture(PlayMode mode, const pf::ImageRef& picture, double x, double y) {
   float alpha = 0;
   for (;;) {
     DrawEndScene(mode);
@@ -176,7 +176,7 @@ void DrawMenuItem(const MenuItem& item, bool hovered) {
 
 }  // namespace
 
-void PauseGame(int) {
+void PauseGame(PlayMode) {
   const int start = pf::elapsed_millis();
   const int sinceLastEgg = start - eggSpawner->lastEggTime;
   const int sinceStepStart = start - careerProgress->stepStart;
@@ -200,10 +200,10 @@ void PauseGame(int) {
   else pf::move_mouse(400, 300);
 }
 
-int ShowPauseMenu(int mode) {
+PauseMenuAnswer ShowPauseMenu(PauseMenuKind kind) {
   const pf::ImageRef& board = Picture(overlayMedia.board, u"gfx/inne/tablica.png", true);
-  const bool lostDay = mode == 2 || mode == 3;
-  const bool offersShop = mode == 2;
+  const bool offersShop = kind == PauseMenuKind::kLostDay;
+  const bool lostDay = offersShop || kind == PauseMenuKind::kLostDayNoShop;
   float boardAlpha = 0;
   pf::flush_keys();
   pf::flush_mouse();
@@ -213,7 +213,7 @@ int ShowPauseMenu(int mode) {
     const bool overResume = Hovered(kResume, mx, my);
     const bool overShop = offersShop && Hovered(kBackToShop, mx, my);
     const bool overQuit = Hovered(kQuitToMenu, mx, my);
-    DrawPauseMenuScene(mode);
+    DrawPauseMenuScene(kind);
     boardAlpha = RaiseAlpha(boardAlpha);
     pf::set_blend(pf::BLEND_ALPHA);
     pf::set_alpha(boardAlpha);
@@ -233,20 +233,20 @@ int ShowPauseMenu(int mode) {
     cursor->Draw(1, 1);
     FlipFrame();
     if (pf::mouse_down(1)) {
-      if (overQuit) return 1;
-      if (overShop) return 2;
+      if (overQuit) return PauseMenuAnswer::kQuitToMenu;
+      if (overShop) return PauseMenuAnswer::kBackToShop;
       if (overResume) {
         // The pointer rests where the catcher's mouse control expects it, so the boy
         // does not jump when play goes on.
         pf::move_mouse(400, 300);
-        return 0;
+        return PauseMenuAnswer::kResume;
       }
       pf::flush_mouse();
     }
   }
 }
 
-int ShowReadyGo(int hud, int showGoals) {
+int ShowReadyGo(PlayMode hud, int showGoals) {
   const pf::ImageRef& ready = Picture(overlayMedia.ready, u"gfx/inne/ready.png", true);
   const pf::ImageRef& go = Picture(overlayMedia.go, u"gfx/inne/go.png", true);
   levelGoals->boardImage = Picture(overlayMedia.board, u"gfx/inne/tablica.png", true);
@@ -314,7 +314,7 @@ int ShowReadyGo(int hud, int showGoals) {
   }
 }
 
-int ShowGameOver(int mode) {
+int ShowGameOver(PlayMode mode) {
   const pf::ImageRef& picture = Picture(overlayMedia.gameOver, u"gfx/inne/game-over.png", false);
   const pf::SoundRef& jingle = Jingle(overlayMedia.gameOverJingle, u"sfx/inne/gameover1.ogg");
   pf::flush_keys();
@@ -330,7 +330,7 @@ int ShowGameOver(int mode) {
   return 0;
 }
 
-int ShowNewHiscore(int mode, int) {
+int ShowNewHiscore(PlayMode mode, int) {
   const pf::SoundRef& jingle = Jingle(overlayMedia.hiscoreJingle, u"sfx/inne/hiscore1.ogg");
   const pf::ImageRef& picture = Picture(overlayMedia.newHiscore, u"gfx/inne/new-hiscore.png", true);
   pf::flush_keys();
@@ -340,7 +340,7 @@ int ShowNewHiscore(int mode, int) {
   return 0;
 }
 
-int ShowGameStatistics(int mode) {
+int ShowGameStatistics(PlayMode mode) {
   const pf::ImageRef& board = Picture(overlayMedia.cornerBoard, u"gfx/inne/tablica.png", false);
   pf::TimerRef fade = pf::create_timer(100);
   float boardAlpha = 0;

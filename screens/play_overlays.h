@@ -3,6 +3,7 @@
 // and the end-of-game statistics. Each runs its own frame loop until it ends and ends
 // the program on a window-close request.
 #pragma once
+#include "game/play_frame.h"
 #include "platform/audio.h"
 #include "platform/draw.h"
 
@@ -20,19 +21,33 @@ struct TOverlayMedia {
 };
 extern TOverlayMedia overlayMedia;
 
-// P in a play loop (and a career day losing focus). Leaving through the menu button sets
-// its clicked flag; otherwise the pointer goes back to the centre. The spawner's and the
-// speed step's time bases skip the paused time.
-void PauseGame(int mode);
-// Mode 0 classic, 1 career, 2 career after a lost day (offers "Back to the shop"), 3 a
-// lost career day that no shop visit precedes (Resume and Quit only).
-// Returns 0 Resume, 1 Quit to menu, 2 Back to the shop.
-int ShowPauseMenu(int mode);
-// hud 1 classic and Free Eggs, 2 career; showGoals non-zero shows the goals board first.
-int ShowReadyGo(int hud, int showGoals);
-// Mode 2: a lost career day. Also stops the level music and stands the boy in the centre.
-int ShowGameOver(int mode);
-// Mode 2: a career total entered the high-score table. The entry's place is not shown.
-int ShowNewHiscore(int mode, int entry = 0);
-// Mode 1: the end of a classic game or of Free Eggs.
-int ShowGameStatistics(int mode);
+// The pause menu's kinds: what it offers and the lines under its items.
+enum class PauseMenuKind {
+  kClassic = 0,         // Escape in classic play
+  kCareer = 1,          // Escape on a career day, or its pause left through the menu button
+  kLostDay = 2,         // a lost career day: also "Back to the shop"
+  kLostDayNoShop = 3,   // a lost career day that no shop visit precedes: Resume and Quit only
+};
+
+// The pause menu's answers.
+enum class PauseMenuAnswer {
+  kResume = 0,
+  kQuitToMenu = 1,
+  kBackToShop = 2,
+};
+
+// P in a play loop (and a career day losing focus); the mode changes nothing. Leaving
+// through the menu button sets its clicked flag; otherwise the pointer goes back to the
+// centre. The spawner's and the speed step's time bases skip the paused time.
+void PauseGame(PlayMode mode);
+// Runs until an item is clicked; Resume also puts the pointer back in the centre.
+PauseMenuAnswer ShowPauseMenu(PauseMenuKind kind);
+// The level display of the play mode behind it; showGoals non-zero shows the goals board
+// first.
+int ShowReadyGo(PlayMode hud, int showGoals);
+// A lost career day. Also stops the level music and stands the boy in the centre.
+int ShowGameOver(PlayMode mode);
+// A career total entered the high-score table. The entry's place is not shown.
+int ShowNewHiscore(PlayMode mode, int entry = 0);
+// The end of a classic game or of Free Eggs.
+int ShowGameStatistics(PlayMode mode);

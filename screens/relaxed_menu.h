@@ -10,8 +10,8 @@ class TRelaxedMenu {
   virtual ~TRelaxedMenu() = default;
   // The rows' pictures (the highlight under the hovered one) and their labels.
   virtual void Draw();
-  // 0 nothing, else the pressed row + 1: 1 free eggs, 2 free cups, 3 free target game,
-  // 4 the gun game. A press outside the four squares is swallowed.
+  // 0 nothing, else the pressed row counted from 1 at the top: 1 free eggs, 2 free cups,
+  // 3 free target game, 4 the gun game. A press outside the four squares is swallowed.
   virtual int Update();
 
   pf::ImageRef targetImage;

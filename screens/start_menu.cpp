@@ -166,6 +166,6 @@ int TStartMenu::Update() {
   return kChoiceNone;
 }
 
-int CurrentMode() { return startMenu->buttons[kModeSelector]->mode; }
+GameMode CurrentMode() { return startMenu->buttons[kModeSelector]->mode; }
 
-int CurrentDifficulty() { return startMenu->buttons[kDifficultySelector]->difficulty; }
+Difficulty CurrentDifficulty() { return startMenu->buttons[kDifficultySelector]->difficulty; }

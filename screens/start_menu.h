@@ -70,7 +70,6 @@ class TStartMenu {
 
 extern TStartMenu* startMenu;
 
-// The mode selector's value (kModeCareer, kModeClassic, kModeRelaxed) and the difficulty
-// selector's (1 easy, 2 medium, 3 hard).
-int CurrentMode();
-int CurrentDifficulty();
+// The mode selector's value and the difficulty selector's.
+GameMode CurrentMode();
+Difficulty CurrentDifficulty();

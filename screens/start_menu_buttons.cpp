@@ -74,8 +74,8 @@ void TCycleButton::Enter(int newState) {
   state = newState;
   image = stateImages[state - 1];
   y = baseY - stateOffsets[state - 1];
-  if (group == 1) mode = state;
-  else if (group == 2) difficulty = state;
+  if (group == 1) mode = static_cast<GameMode>(state);
+  else if (group == 2) difficulty = static_cast<Difficulty>(state);
   cursor->Hover(group, 1);
 }
 

@@ -2,12 +2,22 @@
 // while selected, and the selector that cycles through three pictures (mode or
 // difficulty) and is the game's record of the chosen value.
 #pragma once
+#include "game/difficulty.h"
+#include "game/high_scores.h"
 #include "platform/draw.h"
 
-// The mode selector's values.
-constexpr int kModeCareer = 1;
-constexpr int kModeClassic = 2;
-constexpr int kModeRelaxed = 3;
+// The mode selector's values: the mode the start button plays.
+enum class GameMode {
+  kCareer = 1,
+  kClassic = 2,
+  kRelaxed = 3,
+};
+
+// The high-score tables that belong to a mode: the career's to the career, the classic
+// ones to the classic and the relaxed modes.
+constexpr ScoreTableKind ScoreTableOf(GameMode mode) {
+  return mode == GameMode::kCareer ? ScoreTableKind::kCareer : ScoreTableKind::kClassic;
+}
 
 class TPrzycisk {
  public:
@@ -30,8 +40,8 @@ class TPrzycisk {
   int y = 0;
   pf::ImageRef image;
   int selected = 0;
-  int mode = kModeCareer;   // the mode selector's value: kModeCareer, kModeClassic or kModeRelaxed
-  int difficulty = 2;   // the difficulty selector's value: 1 easy, 2 medium, 3 hard
+  GameMode mode = GameMode::kCareer;             // the mode selector's value
+  Difficulty difficulty = Difficulty::kMedium;   // the difficulty selector's value
   float wobble = 1.0f;  // 1 up to 11 and back; the tilt is log10 of it
   float scale = 1.0f;   // 1.0 to 1.2 while selected
   int lastStep = 0;     // elapsed_millis() of the last animation step
@@ -43,7 +53,8 @@ class TPrzycisk {
 };
 
 // A selector: three pictures for the states 1 to 3, each drawn a little higher or lower
-// so the lettering lines up; group 1 keeps `mode`, group 2 `difficulty`.
+// so the lettering lines up; group 1 keeps `mode`, group 2 `difficulty`, each state
+// being the value of the same number.
 class TCycleButton : public TPrzycisk {
  public:
   TCycleButton(const pf::ImageRef& image1, const pf::ImageRef& image2, const pf::ImageRef& image3, int x,

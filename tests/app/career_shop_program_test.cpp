@@ -23,7 +23,7 @@ constexpr int kSavedMoney = 2500;
 bool WriteCareerAtTheShop(const fs::path& data) {
   return test::write_player(data, u"Ada", [](TPlayerProfile& player) {
     player.karieraEtap = 3;
-    player.karieraPoziom = 1;
+    player.karieraPoziom = DifficultyRow::kMedium;
     player.karieraOstatniPodetap = 4;   // the shop
     player.karieraIloscZyc = 3;
     player.karieraIloscZycNaStarcie = 3;

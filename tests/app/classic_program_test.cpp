@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 bool WriteSavedGame(const fs::path& data) {
   return test::write_player(data, u"Ada", [](TPlayerProfile& player) {
     player.klasycznyIloscZyc = 0;
-    player.klasycznyPoziom = 0;
+    player.klasycznyPoziom = DifficultyRow::kEasy;
     player.klasycznyEtap = 0;
     player.klasycznyIloscPunktow = 120;
     player.klasycznyIloscPunktowMax = 120;

@@ -48,7 +48,7 @@ TEST(CupsProgram, CareerCupsAfterAnOddDayPlayForMoneyOrPassForWantOfIt) {
     ASSERT_FALSE(root.empty());
     // A player whose easy career stands after the competition of day 3, before its cups.
     ASSERT_TRUE(test::write_player(root / "data", u"Ada", [&](TPlayerProfile& player) {
-      player.karieraPoziom = 0;
+      player.karieraPoziom = DifficultyRow::kEasy;
       player.karieraEtap = 3;
       player.karieraIloscZyc = 3;
       player.karieraIloscZycNaStarcie = 3;

@@ -110,7 +110,7 @@ TEST(MainLoop, StartButtonDispatch) {
   struct Case {
     const char* name;
     int playerLoaded;
-    int mode;
+    GameMode mode;
     int careerLives, classicLives;
     std::string ran;
     int dialogMode;
@@ -123,12 +123,12 @@ TEST(MainLoop, StartButtonDispatch) {
     int titlePlays;
   };
   const Case cases[] = {
-      {"no player: name entry", 0, 1, -1, -1, "", 0, 0, 3, 0, 1, 0, 1, 0},
-      {"saved career: dialog", 1, 1, 2, -1, "", 2, 0, 1, 1, 0, 1, 1, 0},
-      {"new career, then the title music", 1, 1, -1, 3, "career 1", 0, 0, 1, 0, 0, 0, 0, 1},
-      {"saved classic: dialog", 1, 2, -1, 0, "", 1, 0, 1, 1, 0, 1, 1, 0},
-      {"new classic restarts the music itself", 1, 2, 5, -1, "classic 1", 0, 0, 1, 0, 0, 0, 0, 0},
-      {"relaxed menu", 1, 3, 1, 1, "", 0, 1, 1, 1, 0, 0, 1, 0},
+      {"no player: name entry", 0, GameMode::kCareer, -1, -1, "", 0, 0, 3, 0, 1, 0, 1, 0},
+      {"saved career: dialog", 1, GameMode::kCareer, 2, -1, "", 2, 0, 1, 1, 0, 1, 1, 0},
+      {"new career, then the title music", 1, GameMode::kCareer, -1, 3, "career 1", 0, 0, 1, 0, 0, 0, 0, 1},
+      {"saved classic: dialog", 1, GameMode::kClassic, -1, 0, "", 1, 0, 1, 1, 0, 1, 1, 0},
+      {"new classic restarts the music itself", 1, GameMode::kClassic, 5, -1, "classic 1", 0, 0, 1, 0, 0, 0, 0, 0},
+      {"relaxed menu", 1, GameMode::kRelaxed, 1, 1, "", 0, 1, 1, 1, 0, 0, 1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -136,9 +136,9 @@ TEST(MainLoop, StartButtonDispatch) {
     profile->playerLoaded = c.playerLoaded;
     test::SetSavedCareer(c.careerLives);
     profile->klasycznyIloscZyc = c.classicLives;
-    profile->karieraPoziom = 2;
+    profile->karieraPoziom = DifficultyRow::kHard;
     startMenu->buttons[1]->mode = c.mode;
-    startMenu->buttons[2]->difficulty = 3;
+    startMenu->buttons[2]->difficulty = Difficulty::kHard;
     playersPanel->selectedName = u"someone";
     pf::headless::clear_sound_log();
     mainLoop->choice = 0;
@@ -175,7 +175,7 @@ TEST(MainLoop, OtherChoicesAndTheFirstNameConfirmed) {
   // Once the panel confirms the first name, the next frame starts the chosen mode.
   profile->playerLoaded = 1;
   profile->klasycznyIloscZyc = -1;
-  startMenu->buttons[1]->mode = 2;
+  startMenu->buttons[1]->mode = GameMode::kClassic;
   firstRunFlag = 2;
   EXPECT_EQ(mainLoop->Frame(), 1);
   EXPECT_EQ(firstRunFlag, 0);
@@ -195,8 +195,8 @@ TEST(MainLoop, RelaxedMenuChoices) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.r);
     LoopFixture f;
-    startMenu->buttons[2]->difficulty = 1;
-    classicLevels->row = 2;
+    startMenu->buttons[2]->difficulty = Difficulty::kEasy;
+    classicLevels->row = DifficultyRow::kHard;
     mainLoop->relaxedMenuOpen = 1;
     startMenu->Hide();
     playersPanel->busy = 1;
@@ -208,7 +208,7 @@ TEST(MainLoop, RelaxedMenuChoices) {
     EXPECT_EQ(startMenu->shown, 1 - c.staysOpen);
     EXPECT_EQ(mainLoop->escapeHits, 0) << "an Escape that closes the menu is used up";
     if (c.r == 1) {
-      EXPECT_EQ(classicLevels->row, 0) << "free eggs at the chosen difficulty";
+      EXPECT_EQ(classicLevels->row, DifficultyRow::kEasy) << "free eggs at the chosen difficulty";
     }
   }
 }
@@ -247,12 +247,13 @@ TEST(MainLoop, ContinueDialogChoices) {
 TEST(MainLoop, HighScoresAfterACareerOpenOnTheTableThatTookItsTotal) {
   struct Case {
     const char* name;
-    int careerRow;        // 0 easy to 2 hard
-    int menuDifficulty;   // 1 easy to 3 hard
+    DifficultyRow careerRow;
+    Difficulty menuDifficulty;
+    Difficulty table;   // the career table that takes the total and opens the screen
   };
   const Case cases[] = {
-      {"a hard career, the menu on medium", 2, 2},
-      {"an easy career, the menu on hard", 0, 3},
+      {"a hard career, the menu on medium", DifficultyRow::kHard, Difficulty::kMedium, Difficulty::kHard},
+      {"an easy career, the menu on hard", DifficultyRow::kEasy, Difficulty::kHard, Difficulty::kEasy},
   };
   struct KeepRealScreens {
     TCareerScreens saved = careerScreens;
@@ -261,25 +262,25 @@ TEST(MainLoop, HighScoresAfterACareerOpenOnTheTableThatTookItsTotal) {
   careerScreens.ShowCareerMap = [] {};
   careerScreens.PlayCareerDay = [](int, int, int) { levelTimer->Start(0); };
   careerScreens.ShowCongratulations = [](int) {};
-  std::vector<std::pair<int, int>> shown;   // the table on screen at each flip
+  std::vector<std::pair<ScoreTableKind, Difficulty>> shown;   // the table on screen at each flip
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     LoopFixture f(test::kRealAssets);
     if (!f.game.has_assets()) GTEST_SKIP() << "the built pictures are missing";
     mainLoop->calls.RunCareer = [](int isNew) { RunCareer(isNew); };
     mainLoop->calls.ShowHighScores = [] { highScoreScreen->ShowHighScores(); };
-    test::EmptyScoreTable(2, c.careerRow + 1);
+    test::EmptyScoreTable(ScoreTableKind::kCareer, c.table);
     ASSERT_EQ(profile->NewPlayer(u"Tess"), 1);
     test::SetSavedCareer(2);
     profile->karieraEtap = 41;
     profile->karieraPoziom = c.careerRow;
     profile->karieraIloscPunktow = 30000;
-    startMenu->buttons[1]->mode = 1;
+    startMenu->buttons[1]->mode = GameMode::kCareer;
     startMenu->buttons[2]->difficulty = c.menuDifficulty;
-    highScoreScreen->shownKind = 0;
+    highScoreScreen->shownKind.reset();
     shown.clear();
     pf::headless::on_flip([&shown](int) {
-      if (highScoreScreen->shownKind != 0) shown.push_back({highScoreScreen->shownKind, highScoreScreen->shownDifficulty});
+      if (highScoreScreen->shownKind) shown.push_back({*highScoreScreen->shownKind, *highScoreScreen->shownDifficulty});
     });
     pf::headless::script().at(pf::headless::frame() + 1).move(400, 220).click(1);   // start
     pf::headless::script().at(pf::headless::frame() + 4).move(380, 275).click(1);   // Continue
@@ -290,9 +291,9 @@ TEST(MainLoop, HighScoresAfterACareerOpenOnTheTableThatTookItsTotal) {
     pf::headless::on_flip(nullptr);
     EXPECT_EQ(profile->karieraIloscZyc, -1) << "the career was finished";
     ASSERT_FALSE(shown.empty()) << "the high-score screen ran";
-    EXPECT_EQ(shown.front(), std::make_pair(2, c.careerRow + 1));
-    EXPECT_EQ(shown.back(), std::make_pair(2, c.careerRow + 1));
-    EXPECT_EQ(showHighScoresFlag, 0);
+    EXPECT_EQ(shown.front(), std::make_pair(ScoreTableKind::kCareer, c.table));
+    EXPECT_EQ(shown.back(), std::make_pair(ScoreTableKind::kCareer, c.table));
+    EXPECT_FALSE(showHighScoresFlag.has_value());
   }
 }
 

@@ -44,7 +44,7 @@ namespace {
 // "Hit the target", with 1000 points, 300 money and one badge.
 bool WriteCareerBeforeTheTarget(const fs::path& data) {
   return test::write_player(data, u"Ada", [](TPlayerProfile& player) {
-    player.karieraPoziom = 0;
+    player.karieraPoziom = DifficultyRow::kEasy;
     player.karieraEtap = 2;
     player.karieraIloscZyc = 3;
     player.karieraIloscZycNaStarcie = 3;

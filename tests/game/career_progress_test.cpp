@@ -12,6 +12,10 @@
 
 namespace {
 
+constexpr DifficultyRow kEasy = DifficultyRow::kEasy;
+constexpr DifficultyRow kMedium = DifficultyRow::kMedium;
+constexpr DifficultyRow kHard = DifficultyRow::kHard;
+
 class CareerProgressTest : public testing::Test {
  protected:
   CareerProgressTest() : game(test::kGraphics) {
@@ -32,26 +36,27 @@ class CareerProgressTest : public testing::Test {
 TEST_F(CareerProgressTest, DayTablesReachTheSpawner) {
   struct Case {
     const char* name;
-    int row, day, step;
+    DifficultyRow row;
+    int day, step;
     float speed;
     int intervalMs, pauseMs, burstMin, burstMax;
   };
   // Milliseconds are the single-precision table value times 1000, truncated: 0.7 s is
   // 699 ms, 1.8 s 1799 ms, while 0.6 s stays 600 ms.
   const Case cases[] = {
-      {"easy, first day", 0, 0, 0, 0.6f, 1600, 1799, 1, 3},
-      {"medium, first day, last step", 1, 0, 2, 0.7f, 1500, 1600, 1, 3},
-      {"hard, first day, step 1", 2, 0, 1, 0.6f, 1600, 1500, 1, 3},
-      {"easy day 5: 1.15 s", 0, 5, 2, 0.9f, 1149, 1350, 1, 3},
-      {"easy day 6: bursts of two", 0, 6, 0, 0.8f, 1149, 1500, 1, 2},
-      {"medium day 2: 1.3 s", 1, 2, 1, 0.7f, 1299, 1350, 1, 2},
-      {"easy, middle day, only easy runs at 1.75", 0, 20, 2, 1.75f, 600, 699, 1, 1},
-      {"medium, middle day", 1, 20, 2, 1.65f, 600, 750, 1, 1},
-      {"hard, middle day: 0.65 s", 2, 20, 1, 1.55f, 649, 600, 1, 1},
-      {"medium day 21 at 0.5 s throughout", 1, 21, 1, 1.5f, 500, 699, 1, 1},
-      {"medium day 36: 0.45 s", 1, 36, 2, 1.8f, 449, 449, 1, 1},
-      {"easy day 40 has eggs", 0, 40, 0, 1.8f, 600, 600, 1, 1},
-      {"hard, last day", 2, 41, 2, 1.8f, 400, 400, 1, 1},
+      {"easy, first day", kEasy, 0, 0, 0.6f, 1600, 1799, 1, 3},
+      {"medium, first day, last step", kMedium, 0, 2, 0.7f, 1500, 1600, 1, 3},
+      {"hard, first day, step 1", kHard, 0, 1, 0.6f, 1600, 1500, 1, 3},
+      {"easy day 5: 1.15 s", kEasy, 5, 2, 0.9f, 1149, 1350, 1, 3},
+      {"easy day 6: bursts of two", kEasy, 6, 0, 0.8f, 1149, 1500, 1, 2},
+      {"medium day 2: 1.3 s", kMedium, 2, 1, 0.7f, 1299, 1350, 1, 2},
+      {"easy, middle day, only easy runs at 1.75", kEasy, 20, 2, 1.75f, 600, 699, 1, 1},
+      {"medium, middle day", kMedium, 20, 2, 1.65f, 600, 750, 1, 1},
+      {"hard, middle day: 0.65 s", kHard, 20, 1, 1.55f, 649, 600, 1, 1},
+      {"medium day 21 at 0.5 s throughout", kMedium, 21, 1, 1.5f, 500, 699, 1, 1},
+      {"medium day 36: 0.45 s", kMedium, 36, 2, 1.8f, 449, 449, 1, 1},
+      {"easy day 40 has eggs", kEasy, 40, 0, 1.8f, 600, 600, 1, 1},
+      {"hard, last day", kHard, 41, 2, 1.8f, 400, 400, 1, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -89,13 +94,13 @@ TEST_F(CareerProgressTest, DayLengthsAndTheDayItself) {
   for (const Start& s : starts) {
     SCOPED_TRACE(s.name);
     careerProgress->speedStep = 2;
-    careerProgress->StartDay(s.day, s.row);
+    careerProgress->StartDay(s.day, RowFromNumber(s.row));
     EXPECT_EQ(careerProgress->day, s.wantDay);
-    EXPECT_EQ(careerProgress->row, s.wantRow);
+    EXPECT_EQ(RowNumber(careerProgress->row), s.wantRow);
     EXPECT_EQ(careerProgress->speedStep, 0);
     EXPECT_EQ(careerProgress->stepStart, pf::elapsed_millis());
   }
-  careerProgress->StartDay(40, 0);
+  careerProgress->StartDay(40, kEasy);
   careerProgress->NextDay();
   EXPECT_EQ(careerProgress->day, 41);
   careerProgress->NextDay();
@@ -109,7 +114,7 @@ TEST_F(CareerProgressTest, DayLengthsAndTheDayItself) {
 TEST_F(CareerProgressTest, SpeedStepsOnTheClock) {
   const int t0 = 5000000;
   pf::headless::set_clock(t0);
-  careerProgress->StartDay(3, 1);   // medium day 3: 0.7, 0.8, 0.9
+  careerProgress->StartDay(3, kMedium);   // medium day 3: 0.7, 0.8, 0.9
   ASSERT_FLOAT_EQ(eggSpawner->speed, 0.7f);
   struct Tick {
     const char* name;
@@ -165,7 +170,7 @@ TEST_F(CareerProgressTest, EggsInFlightKeepTheirTimingWhenTheSpeedChanges) {
     egg->fallCounter = c.counter;
     eggList->add_last(egg);
     eggSpawner->speed = c.oldSpeed;
-    careerProgress->row = 0;
+    careerProgress->row = kEasy;
     careerProgress->day = c.day;
     careerProgress->speedStep = c.step;
     careerProgress->ApplyDayParameters();
@@ -177,26 +182,27 @@ TEST_F(CareerProgressTest, EggsInFlightKeepTheirTimingWhenTheSpeedChanges) {
 TEST_F(CareerProgressTest, GoalAndBonusOfADay) {
   struct Case {
     const char* name;
-    int row, day;
+    DifficultyRow row;
+    int day;
     int levelScore;
     int noBroken, allBonuses, onlyGood, bonusSpawned;
     int reached, bonus;
   };
   const Case cases[] = {
-      {"one point short of the goal", 1, 5, 1999, 1, 1, 1, 1, 0, 0},
-      {"the goal exactly", 1, 5, 2000, 1, 1, 1, 1, 1, 0},
-      {"beat the score: equal is not enough", 1, 5, 2600, 0, 0, 0, 0, 1, 0},
-      {"beat the score by one", 1, 5, 2601, 0, 0, 0, 0, 1, 500},
-      {"no broken eggs kept", 0, 0, 100, 1, 0, 0, 0, 0, 250},
-      {"an egg broke", 0, 0, 600, 0, 1, 1, 1, 1, 0},
-      {"all bonus eggs, but none was laid", 0, 8, 2500, 1, 1, 1, 0, 1, 0},
-      {"all bonus eggs caught", 0, 8, 2500, 0, 1, 0, 3, 1, 250},
-      {"a bonus egg missed", 0, 8, 2500, 1, 0, 1, 3, 1, 0},
-      {"only good eggs", 2, 5, 2000, 0, 0, 1, 0, 1, 1000},
-      {"a bad egg caught", 2, 5, 2000, 1, 1, 0, 1, 1, 0},
-      {"day 31, 8000 is not above 8000", 2, 31, 8000, 1, 1, 1, 1, 1, 0},
-      {"day 31, above 8000", 0, 31, 8001, 0, 0, 0, 0, 1, 500},
-      {"a negative score", 0, 2, -50, 1, 1, 1, 1, 0, 250},
+      {"one point short of the goal", kMedium, 5, 1999, 1, 1, 1, 1, 0, 0},
+      {"the goal exactly", kMedium, 5, 2000, 1, 1, 1, 1, 1, 0},
+      {"beat the score: equal is not enough", kMedium, 5, 2600, 0, 0, 0, 0, 1, 0},
+      {"beat the score by one", kMedium, 5, 2601, 0, 0, 0, 0, 1, 500},
+      {"no broken eggs kept", kEasy, 0, 100, 1, 0, 0, 0, 0, 250},
+      {"an egg broke", kEasy, 0, 600, 0, 1, 1, 1, 1, 0},
+      {"all bonus eggs, but none was laid", kEasy, 8, 2500, 1, 1, 1, 0, 1, 0},
+      {"all bonus eggs caught", kEasy, 8, 2500, 0, 1, 0, 3, 1, 250},
+      {"a bonus egg missed", kEasy, 8, 2500, 1, 0, 1, 3, 1, 0},
+      {"only good eggs", kHard, 5, 2000, 0, 0, 1, 0, 1, 1000},
+      {"a bad egg caught", kHard, 5, 2000, 1, 1, 0, 1, 1, 0},
+      {"day 31, 8000 is not above 8000", kHard, 31, 8000, 1, 1, 1, 1, 1, 0},
+      {"day 31, above 8000", kEasy, 31, 8001, 0, 0, 0, 0, 1, 500},
+      {"a negative score", kEasy, 2, -50, 1, 1, 1, 1, 0, 250},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

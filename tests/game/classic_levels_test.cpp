@@ -15,9 +15,13 @@ namespace {
 
 std::string U8(const pf::Text& t) { return pf::text_to_utf8(t); }
 
+constexpr DifficultyRow kEasy = DifficultyRow::kEasy;
+constexpr DifficultyRow kMedium = DifficultyRow::kMedium;
+constexpr DifficultyRow kHard = DifficultyRow::kHard;
+
 TEST(ClassicLevels, TablesReadInRowOrder) {
   TClassicLevels levels;
-  EXPECT_EQ(levels.row, 1);
+  EXPECT_EQ(levels.row, kMedium);
   EXPECT_EQ(levels.level, 0);
   struct Case {
     int row, level;
@@ -88,22 +92,23 @@ class ClassicLevelsGame : public ::testing::Test {
 
 TEST_F(ClassicLevelsGame, SpawnerFollowsTheLevel) {
   struct Case {
-    int row, level;
+    DifficultyRow row;
+    int level;
     int interval, pause;
     float speed;
     int burstMax;
     const char* kinds;
   };
   const Case cases[] = {
-      {0, 0, 1399, 2000, 0.5f, 3, "0123456"},
-      {0, 13, 699, 1100, 1.0f, 1, "0123456789A"},
-      {1, 9, 899, 1000, 0.9f, 1, "0123456789A"},
-      {1, 3, 1100, 1600, 0.6f, 2, "0123456"},
-      {2, 1, 1299, 1500, 0.6f, 2, "0123456"},
-      {2, 17, 600, 500, 1.4f, 1, "0123456A"},
+      {kEasy, 0, 1399, 2000, 0.5f, 3, "0123456"},
+      {kEasy, 13, 699, 1100, 1.0f, 1, "0123456789A"},
+      {kMedium, 9, 899, 1000, 0.9f, 1, "0123456789A"},
+      {kMedium, 3, 1100, 1600, 0.6f, 2, "0123456"},
+      {kHard, 1, 1299, 1500, 0.6f, 2, "0123456"},
+      {kHard, 17, 600, 500, 1.4f, 1, "0123456A"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "row " << c.row << " level " << c.level);
+    SCOPED_TRACE(testing::Message() << "row " << RowNumber(c.row) << " level " << c.level);
     classicLevels->row = c.row;
     classicLevels->SetLevel(c.level);
     EXPECT_EQ(eggSpawner->interval, c.interval);
@@ -119,15 +124,16 @@ TEST_F(ClassicLevelsGame, SpawnerFollowsTheLevel) {
 
 TEST_F(ClassicLevelsGame, GoalIsPassedOnlyAboveIt) {
   struct Case {
-    int row, level, total;
+    DifficultyRow row;
+    int level, total;
     int reached;
   };
   const Case cases[] = {
-      {0, 1, 700, 0}, {0, 1, 701, 1}, {1, 1, 1000, 0}, {1, 1, 1001, 1},
-      {2, 0, 0, 0},   {2, 19, 45000, 0}, {2, 19, 45001, 1},
+      {kEasy, 1, 700, 0}, {kEasy, 1, 701, 1},     {kMedium, 1, 1000, 0}, {kMedium, 1, 1001, 1},
+      {kHard, 0, 0, 0},   {kHard, 19, 45000, 0}, {kHard, 19, 45001, 1},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "row " << c.row << " level " << c.level << " total " << c.total);
+    SCOPED_TRACE(testing::Message() << "row " << RowNumber(c.row) << " level " << c.level << " total " << c.total);
     classicLevels->row = c.row;
     classicLevels->SetLevel(c.level);
     score->total = c.total;
@@ -136,7 +142,7 @@ TEST_F(ClassicLevelsGame, GoalIsPassedOnlyAboveIt) {
 }
 
 TEST_F(ClassicLevelsGame, NextLevelStopsAtTheLastAndRestartsTheBanner) {
-  classicLevels->row = 0;
+  classicLevels->row = kEasy;
   classicLevels->SetLevel(0);
   classicLevels->NextLevel();
   EXPECT_EQ(classicLevels->level, 1);
@@ -160,7 +166,7 @@ TEST_F(ClassicLevelsGame, NextLevelStopsAtTheLastAndRestartsTheBanner) {
 TEST(ClassicLevelsScreen, BannerLivesOneHundredEightyFrames) {
   test::HeadlessGame game(test::kLoaded);
   if (!game.has_assets()) GTEST_SKIP() << "no built assets";
-  classicLevels->row = 0;
+  classicLevels->row = kEasy;
   classicLevels->SetLevel(0);
   classicLevels->NextLevel();
   pf::set_clear_color(0, 0, 0);

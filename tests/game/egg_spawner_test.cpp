@@ -24,7 +24,7 @@ class EggSpawnerTest : public testing::Test {
     score->ResetAll();
     catcher->HensAllBig();
     levelTimer->Start(180);
-    eggSpawner->mode = 2;
+    eggSpawner->mode = PlayMode::kCareer;
     eggSpawner->speed = 0.6f;
     pf::seed_random(12345);
   }
@@ -211,16 +211,18 @@ TEST_F(EggSpawnerTest, CareerKindsByTheHenAndTheShop) {
 }
 
 TEST_F(EggSpawnerTest, SpiralsAtTheEndsOfTheSpeedStepsBecomeBigEggs) {
+  constexpr PlayMode kCareer = PlayMode::kCareer;
+  constexpr PlayMode kClassic = PlayMode::kClassic;
   struct Case {
-    int mode;
+    PlayMode mode;
     std::u16string drawnFrom;
     int speedStep;
     int kind;
   };
   const Case cases[] = {
-      {2, u"B", 2, 1}, {2, u"B", 1, 11}, {2, u"B", 0, 11},
-      {2, u"C", 0, 1}, {2, u"C", 1, 12}, {2, u"C", 2, 12},
-      {1, u"B", 2, 11}, {1, u"C", 0, 12},   // classic play keeps them
+      {kCareer, u"B", 2, 1}, {kCareer, u"B", 1, 11}, {kCareer, u"B", 0, 11},
+      {kCareer, u"C", 0, 1}, {kCareer, u"C", 1, 12}, {kCareer, u"C", 2, 12},
+      {kClassic, u"B", 2, 11}, {kClassic, u"C", 0, 12},   // classic play keeps them
   };
   // Classic play draws from the level's string.
   struct FixedLevels : TClassicLevels {
@@ -240,10 +242,11 @@ TEST_F(EggSpawnerTest, SpiralsAtTheEndsOfTheSpeedStepsBecomeBigEggs) {
     eggSpawner->grainString = u"";
     eggSpawner->cloverString = u"";
     EXPECT_EQ(eggSpawner->PickKind(1), c.kind)
-        << "mode " << c.mode << ", " << pf::text_to_utf8(c.drawnFrom) << " at step " << c.speedStep;
+        << (c.mode == kCareer ? "career, " : "classic, ") << pf::text_to_utf8(c.drawnFrom) << " at step "
+        << c.speedStep;
   }
   // Classic kinds follow the level's string whatever the hen.
-  eggSpawner->mode = 1;
+  eggSpawner->mode = kClassic;
   fixed.sequence = u"0123456789ABC";
   EXPECT_EQ(PickedKinds(4, 99, 100), ExpectedKinds(u"0123456789ABC", 99, 100));
   classicLevels = realLevels;

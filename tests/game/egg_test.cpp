@@ -526,7 +526,7 @@ TEST(EggPlay, EggsAreLaidRollFallAndAreCounted) {
   catcher->HensAllBig();
   catcher->Reset();
   classicLevels->ApplyToSpawner();
-  eggSpawner->mode = 1;
+  eggSpawner->mode = PlayMode::kClassic;
   levelTimer->Start(125);
 
   const std::string shots = std::string(ZELVORA_BINARY_DIR) + "/egg-shots/";

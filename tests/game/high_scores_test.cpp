@@ -22,6 +22,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr ScoreTableKind kClassic = ScoreTableKind::kClassic;
+constexpr ScoreTableKind kCareer = ScoreTableKind::kCareer;
+constexpr Difficulty kEasy = Difficulty::kEasy;
+constexpr Difficulty kMedium = Difficulty::kMedium;
+constexpr Difficulty kHard = Difficulty::kHard;
 using pf::Text;
 
 std::string U8(const Text& t) { return pf::text_to_utf8(t); }
@@ -93,35 +99,38 @@ TEST_F(HighScoresTest, InsertScorePlaces) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     THighScores h;
-    for (int s : c.before) h.InsertScore(u"x", s, 1, 2);
-    EXPECT_EQ(h.InsertScore(u"new", c.score, 1, 2), c.place);
+    for (int s : c.before) h.InsertScore(u"x", s, kClassic, kMedium);
+    EXPECT_EQ(h.InsertScore(u"new", c.score, kClassic, kMedium), c.place);
     EXPECT_EQ(h.klasyczny2->count(), int(c.before.size()) + 1);   // the entry stays either way
   }
 }
 
 TEST_F(HighScoresTest, EachModeAndDifficultyHasItsOwnTable) {
   THighScores h;
-  struct Case { int mode, difficulty; ScoreTable table; };
+  struct Case { const char* name; ScoreTableKind kind; Difficulty difficulty; ScoreTable table; };
   const Case cases[] = {
-      {1, 1, h.klasyczny1}, {1, 2, h.klasyczny2}, {1, 3, h.klasyczny3},
-      {2, 1, h.kariera1},   {2, 2, h.kariera2},   {2, 3, h.kariera3},
+      {"classic easy", kClassic, kEasy, h.klasyczny1}, {"classic medium", kClassic, kMedium, h.klasyczny2},
+      {"classic hard", kClassic, kHard, h.klasyczny3}, {"career easy", kCareer, kEasy, h.kariera1},
+      {"career medium", kCareer, kMedium, h.kariera2}, {"career hard", kCareer, kHard, h.kariera3},
   };
   int score = 1;
   for (const Case& c : cases) {
-    EXPECT_EQ(h.InsertScore(u"A", score, c.mode, c.difficulty), 1) << c.mode << "/" << c.difficulty;
-    EXPECT_EQ(Entries(c.table), std::vector<std::string>{"A:" + std::to_string(score)}) << c.mode << "/" << c.difficulty;
+    EXPECT_EQ(h.InsertScore(u"A", score, c.kind, c.difficulty), 1) << c.name;
+    EXPECT_EQ(Entries(c.table), std::vector<std::string>{"A:" + std::to_string(score)}) << c.name;
+    EXPECT_EQ(h.Table(c.kind, c.difficulty), c.table) << c.name;
     ++score;
   }
-  EXPECT_EQ(h.InsertScore(u"A", 9, 3, 1), -1);   // no table: nothing kept
-  EXPECT_EQ(h.InsertScore(u"A", 9, 1, 4), -1);
+  // Values outside the two types (a cast from a damaged number): no table, nothing kept.
+  EXPECT_EQ(h.InsertScore(u"A", 9, static_cast<ScoreTableKind>(3), kEasy), -1);
+  EXPECT_EQ(h.InsertScore(u"A", 9, kClassic, static_cast<Difficulty>(4)), -1);
 }
 
 TEST_F(HighScoresTest, EqualScoresKeepTheirOrder) {
   THighScores h;
   const char16_t* names[] = {u"First", u"Second", u"Third"};
-  for (const char16_t* n : names) h.InsertScore(n, 500, 2, 3);
-  h.InsertScore(u"Top", 900, 2, 3);
-  h.InsertScore(u"Low", 100, 2, 3);
+  for (const char16_t* n : names) h.InsertScore(n, 500, kCareer, kHard);
+  h.InsertScore(u"Top", 900, kCareer, kHard);
+  h.InsertScore(u"Low", 100, kCareer, kHard);
   EXPECT_EQ(Entries(h.kariera3),
             (std::vector<std::string>{"Top:900", "First:500", "Second:500", "Third:500", "Low:100"}));
 }
@@ -131,8 +140,8 @@ TEST_F(HighScoresTest, FileHoldsTheFirstTenOfEachTableAndTheGunBest) {
   h.SaveHighScores(path_);
   EXPECT_EQ(PlainLines(), std::vector<std::string>{"mg=null:0"});
 
-  for (int i = 1; i <= 11; ++i) h.InsertScore(u"P" + pf::int_to_text(i), i * 10, 1, 1);
-  h.InsertScore(u"Ewa", 321, 2, 3);
+  for (int i = 1; i <= 11; ++i) h.InsertScore(u"P" + pf::int_to_text(i), i * 10, kClassic, kEasy);
+  h.InsertScore(u"Ewa", 321, kCareer, kHard);
   h.mgBestScore = 77;
   h.mgBestName = u"Jan";
   h.SaveHighScores(path_);
@@ -164,7 +173,7 @@ TEST_F(HighScoresTest, LoadingOddLines) {
       "mg=Gun:-4",
   });
   THighScores h;
-  h.InsertScore(u"Kept", 1, 2, 2);   // loading appends to what is there
+  h.InsertScore(u"Kept", 1, kCareer, kMedium);   // loading appends to what is there
   ASSERT_EQ(h.LoadHighScores(path_), 1);
   EXPECT_EQ(Entries(h.kariera2),
             (std::vector<std::string>{"Kept:1", "Ola:300", "NoScore:0", ":0", "Zed:12", "Early:900"}));
@@ -186,7 +195,7 @@ TEST_F(HighScoresTest, AFileThatGivesNoEntryIsKeptAside) {
   EXPECT_EQ(h.LoadHighScores(path_), 1);
   EXPECT_NE(testing::internal::GetCapturedStderr().find("hiscores.dat.damaged"), std::string::npos);
   EXPECT_TRUE(Entries(h.klasyczny1).empty());
-  h.InsertScore(u"New", 5, 1, 1);
+  h.InsertScore(u"New", 5, kClassic, kEasy);
   h.SaveHighScores(path_);
   std::ifstream kept(folder_ / "hiscores.dat.damaged", std::ios::binary);
   std::stringstream keptBytes;
@@ -223,11 +232,11 @@ TEST_F(HighScoresTest, MissingFileLeavesTheTablesEmpty) {
 
 TEST_F(HighScoresTest, FailedSaveKeepsTheOldFileAndSaysSo) {
   THighScores h;
-  h.InsertScore(u"Ala", 50, 1, 1);
+  h.InsertScore(u"Ala", 50, kClassic, kEasy);
   h.SaveHighScores(path_);
   const std::vector<std::string> before = PlainLines();
   fs::create_directory(folder_ / "blocked");
-  h.InsertScore(u"Bob", 60, 1, 1);
+  h.InsertScore(u"Bob", 60, kClassic, kEasy);
   testing::internal::CaptureStderr();
   h.SaveHighScores(pf::text_from_utf8((folder_ / "blocked").string()));
   EXPECT_NE(testing::internal::GetCapturedStderr().find("blocked"), std::string::npos);
@@ -245,7 +254,7 @@ TEST(HighScoresRestart, ScoresSurviveARestart) {
   {
     test::HeadlessGame first;
     if (!first.has_assets()) GTEST_SKIP() << "the built pictures are missing";
-    EXPECT_EQ(highScores->InsertScore(u"Ala", 4200, 2, 1), 1);
+    EXPECT_EQ(highScores->InsertScore(u"Ala", 4200, kCareer, kEasy), 1);
     highScores->mgBestScore = 12;
     highScores->mgBestName = u"Ola";
     highScores->SaveHighScores(u"data/hiscores.dat");

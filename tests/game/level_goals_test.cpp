@@ -114,7 +114,7 @@ TEST_F(LevelGoalsTest, BoardLayoutFollowsThePrimaryText) {
   pf::mid_handle_image(levelGoals->boardImage);
   pf::set_image_font(font16);
   const int lineStep = pf::text_height() + 2;
-  careerProgress->row = 0;
+  careerProgress->row = DifficultyRow::kEasy;
   careerProgress->day = 9;   // one line of primary text
   ASSERT_LE(pf::text_width(levelGoals->CurrentGoal()->primaryText), 340);
   DrawFullBoard();
@@ -132,7 +132,7 @@ TEST_F(LevelGoalsTest, BoardLayoutFollowsThePrimaryText) {
   // The primary label's yellow.
   EXPECT_GT(test::count_canvas_pixels(230, 235, 80, 20, test::Rgba{255, 255, 64, 255}, 0), 20);
 
-  careerProgress->row = 1;
+  careerProgress->row = DifficultyRow::kMedium;
   careerProgress->day = 3;   // the longest text of the first season
   DrawFullBoard();
   const std::string shots = std::string(ZELVORA_BINARY_DIR) + "/career-shots/";

@@ -33,7 +33,7 @@ std::vector<int> FadingFlags() {
 TEST_F(LivesTest, IconPlaces) {
   lives->SetLives(3);
   EXPECT_EQ(lives->lives, 3);
-  EXPECT_EQ(lives->mode, 1);
+  EXPECT_EQ(lives->mode, LivesMode::kAlwaysCounted);
   EXPECT_EQ(IconXs(), (std::vector<int>{760, 728, 696}));
   // An extra life stands 34 pixels further on per life, not 32.
   lives->AddLife();
@@ -51,16 +51,17 @@ TEST_F(LivesTest, IconPlaces) {
 TEST_F(LivesTest, WhenLivesCount) {
   struct Case {
     const char* name;
-    int mode, day;
+    LivesMode mode;
+    int day;
     bool counted;
   };
   const Case cases[] = {
-      {"classic", 1, 0, true},
-      {"career day 0", 2, 0, false},
-      {"career day 1", 2, 1, false},
-      {"career day 2", 2, 2, true},
-      {"career day 41", 2, 41, true},
-      {"before any game", 0, 0, false},
+      {"classic", LivesMode::kAlwaysCounted, 0, true},
+      {"career day 0", LivesMode::kCareer, 0, false},
+      {"career day 1", LivesMode::kCareer, 1, false},
+      {"career day 2", LivesMode::kCareer, 2, true},
+      {"career day 41", LivesMode::kCareer, 41, true},
+      {"before any game", LivesMode::kUnset, 0, false},
   };
   for (const Case& c : cases) {
     lives->SetLives(3);

@@ -137,9 +137,9 @@ TEST_F(ProfileTest, SavedPlayerLoadsBackFieldByField) {
   CreatePlayer(*profile_, u"Zofia");
   TPlayerProfile& p = *profile_;
   p.klasycznyIloscPunktow = 12345; p.klasycznyIloscPunktowMax = 99999; p.klasycznyEtap = 19;
-  p.klasycznyCzas = 77; p.klasycznyIloscZyc = 3; p.klasycznyPoziom = 2;
+  p.klasycznyCzas = 77; p.klasycznyIloscZyc = 3; p.klasycznyPoziom = DifficultyRow::kHard;
   p.karieraIloscZyc = 0; p.karieraIloscPunktow = -5; p.karieraIloscPunktowMax = 999999999;
-  p.karieraEtap = 41; p.karieraCzas = 58; p.karieraPoziom = 0; p.karieraOstatniPodetap = 4;
+  p.karieraEtap = 41; p.karieraCzas = 58; p.karieraPoziom = DifficultyRow::kEasy; p.karieraOstatniPodetap = 4;
   p.karieraIloscZycNaStarcie = 5;
   const int hens[4] = {1, 5, 11, 0};
   for (int i = 0; i < 4; ++i) { p.kury[i] = hens[i]; p.kuryP[i] = i % 2; }
@@ -159,11 +159,11 @@ TEST_F(ProfileTest, SavedPlayerLoadsBackFieldByField) {
       {"klasycznyIloscPunktow", q->klasycznyIloscPunktow, 12345},
       {"klasycznyIloscPunktowMax", q->klasycznyIloscPunktowMax, 99999},
       {"klasycznyEtap", q->klasycznyEtap, 19}, {"klasycznyCzas", q->klasycznyCzas, 77},
-      {"klasycznyIloscZyc", q->klasycznyIloscZyc, 3}, {"klasycznyPoziom", q->klasycznyPoziom, 2},
+      {"klasycznyIloscZyc", q->klasycznyIloscZyc, 3}, {"klasycznyPoziom", RowNumber(q->klasycznyPoziom), 2},
       {"karieraIloscZyc", q->karieraIloscZyc, 0}, {"karieraIloscPunktow", q->karieraIloscPunktow, -5},
       {"karieraIloscPunktowMax", q->karieraIloscPunktowMax, 999999999},
       {"karieraEtap", q->karieraEtap, 41}, {"karieraCzas", q->karieraCzas, 58},
-      {"karieraPoziom", q->karieraPoziom, 0}, {"karieraOstatniPodetap", q->karieraOstatniPodetap, 4},
+      {"karieraPoziom", RowNumber(q->karieraPoziom), 0}, {"karieraOstatniPodetap", q->karieraOstatniPodetap, 4},
       {"karieraIloscZycNaStarcie", q->karieraIloscZycNaStarcie, 5},
       {"kury0", q->kury[0], 1}, {"kury1", q->kury[1], 5}, {"kury2", q->kury[2], 11}, {"kury3", q->kury[3], 0},
       {"kuryP0", q->kuryP[0], 0}, {"kuryP1", q->kuryP[1], 1}, {"kuryP2", q->kuryP[2], 0}, {"kuryP3", q->kuryP[3], 1},
@@ -185,14 +185,23 @@ TEST_F(ProfileTest, SavedPlayerLoadsBackFieldByField) {
 
 // Files written by hand: what loads, what keeps its old value, what is checked.
 TEST_F(ProfileTest, LoadingFileVariants) {
-  struct Expect { const char* field; int TPlayerProfile::*member; int want; };
+  using P = TPlayerProfile;
+  // A field's value as the file stores it: a difficulty row by its number.
+  struct Expect {
+    Expect(const char* field, int P::*member, int want)
+        : field(field), value([member](const P& p) { return p.*member; }), want(want) {}
+    Expect(const char* field, DifficultyRow P::*member, int want)
+        : field(field), value([member](const P& p) { return RowNumber(p.*member); }), want(want) {}
+    const char* field;
+    std::function<int(const P&)> value;
+    int want;
+  };
   struct Case {
     const char* name;
     std::vector<std::string> lines;
     std::vector<Expect> expect;
     int rowsWithPoints;   // standings rows 0..n-1 that got 5 points from the file
   };
-  using P = TPlayerProfile;
   std::vector<std::string> rows25;
   for (int i = 0; i < 25; ++i) rows25.push_back("klasyfikacja=R" + std::to_string(i) + "=0=5");
   rows25.insert(rows25.begin(), "nazwaGracza=Anna");
@@ -254,7 +263,7 @@ TEST_F(ProfileTest, LoadingFileVariants) {
     auto p = NewProfile();
     p->mgPunktowMax = 4242;   // as if another player had been loaded before
     ASSERT_EQ(p->LoadProfile(u"Anna"), 1);
-    for (const Expect& e : c.expect) EXPECT_EQ((*p).*(e.member), e.want) << e.field;
+    for (const Expect& e : c.expect) EXPECT_EQ(e.value(*p), e.want) << e.field;
     for (int i = 0; i < 22; ++i) {
       EXPECT_EQ(standings->rows[i]->points, i < c.rowsWithPoints ? 5 : 0) << "row " << i;
     }
@@ -483,15 +492,15 @@ TEST_F(ProfileTest, TenFilesRefuseANewPlayerAndChangeNothing) {
     else WritePlainLines(file, {"nazwaGracza=P" + std::to_string(n), "kasa=" + std::to_string(n)});
   }
   ASSERT_EQ(profile_->LoadProfile(u"P4"), 1);
-  const int difficulty = profile_->karieraPoziom;
-  profile_->karieraPoziom = 0;
+  const DifficultyRow difficulty = profile_->karieraPoziom;
+  profile_->karieraPoziom = DifficultyRow::kEasy;
   EXPECT_EQ(U8(profile_->FreeProfileFileName()), "");
   EXPECT_EQ(profile_->NewPlayer(u"Zed"), 0);
   EXPECT_EQ(U8(profile_->nazwaGracza), "P4");
   EXPECT_EQ(U8(profile_->fileName), "profil4.dat");
   EXPECT_EQ(profile_->kasa, 4);
-  EXPECT_EQ(profile_->karieraPoziom, 0);   // untouched by the "new" values
-  EXPECT_EQ(difficulty, 1);                // the file had none: a new player's
+  EXPECT_EQ(profile_->karieraPoziom, DifficultyRow::kEasy);   // untouched by the "new" values
+  EXPECT_EQ(difficulty, DifficultyRow::kMedium);               // the file had none: a new player's
   EXPECT_EQ(Names(*profile_).size(), 7u);
 }
 
@@ -545,11 +554,15 @@ TEST_F(ProfileTest, DeleteRemovesOnlyThatPlayersFile) {
 TEST_F(ProfileTest, SubmitScoreSendsTheQueryAndItsCheckValue) {
   CreatePlayer(*profile_, u"Anna");
   TPlayerProfile& p = *profile_;
-  p.klasycznyPoziom = 2; p.klasycznyEtap = 5; p.klasycznyCzas = 0;
-  p.karieraIloscPunktow = 7; p.karieraIloscPunktowMax = 9; p.karieraPoziom = 0; p.karieraEtap = 41; p.karieraCzas = 33;
+  p.klasycznyPoziom = DifficultyRow::kHard; p.klasycznyEtap = 5; p.klasycznyCzas = 0;
+  p.karieraIloscPunktow = 7; p.karieraIloscPunktowMax = 9; p.karieraPoziom = DifficultyRow::kEasy; p.karieraEtap = 41;
+  p.karieraCzas = 33;
+  constexpr ScoreTableKind kClassic = ScoreTableKind::kClassic;
+  constexpr ScoreTableKind kCareer = ScoreTableKind::kCareer;
   struct Case {
     const char* name;
-    int mode, points, best;
+    ScoreTableKind mode;
+    int points, best;
     const char* addend;   // null: not set
     std::string query;
     long long check;      // before the addend
@@ -558,15 +571,15 @@ TEST_F(ProfileTest, SubmitScoreSendsTheQueryAndItsCheckValue) {
   const std::string classic100 = "gracz=Anna&punkty=100&maxpunktow=200&poziom=2&tryb=1&level=5&czasgry=0";
   const std::string career = "gracz=Anna&punkty=7&maxpunktow=9&poziom=0&tryb=2&level=41&czasgry=33";
   const Case cases[] = {
-      {"no points: length plus best", 1, 0, 200, "1000", classic, (long long)classic.size() + 200},
-      {"points and best multiply", 1, 100, 200, "1000", classic100, (long long)classic100.size() * 20000},
-      {"career fields", 2, 0, 0, "-5", career, (long long)career.size() * 7 * 9},
-      {"no mode: empty query, check 0", 3, 0, 0, "1000", "", -1000},
-      {"wraps at 32 bits", 1, 100, 200, "2147483647", classic100, (long long)classic100.size() * 20000},
+      {"no points: length plus best", kClassic, 0, 200, "1000", classic, (long long)classic.size() + 200},
+      {"points and best multiply", kClassic, 100, 200, "1000", classic100, (long long)classic100.size() * 20000},
+      {"career fields", kCareer, 0, 0, "-5", career, (long long)career.size() * 7 * 9},
+      {"no mode: empty query, check 0", static_cast<ScoreTableKind>(3), 0, 0, "1000", "", -1000},
+      {"wraps at 32 bits", kClassic, 100, 200, "2147483647", classic100, (long long)classic100.size() * 20000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.mode == 1) {
+    if (c.mode == kClassic) {
       p.klasycznyIloscPunktow = c.points;
       p.klasycznyIloscPunktowMax = c.best;
     }
@@ -592,7 +605,7 @@ TEST_F(ProfileTest, SubmitScoreWithoutAnAddendOrAServerSendsNothing) {
     else unsetenv("ZELVORA_SCORE_ADDEND");
     test::LoopbackServer server("", 0, 300);
     pf::internal::set_http_settings(server.port(), 2000);
-    profile_->SubmitScore(u"127.0.0.1", 1);
+    profile_->SubmitScore(u"127.0.0.1", ScoreTableKind::kClassic);
     EXPECT_EQ(server.Request(), "") << c.name;
   }
   // Nobody listens: the request gives up at once and the game goes on.
@@ -603,7 +616,7 @@ TEST_F(ProfileTest, SubmitScoreWithoutAnAddendOrAServerSendsNothing) {
   }
   setenv("ZELVORA_SCORE_ADDEND", "1", 1);
   pf::internal::set_http_settings(port, 500);
-  profile_->SubmitScore(u"127.0.0.1", 2);
+  profile_->SubmitScore(u"127.0.0.1", ScoreTableKind::kCareer);
   pf::internal::set_http_settings(80, 3000);
   unsetenv("ZELVORA_SCORE_ADDEND");
 }

@@ -25,7 +25,7 @@ class StandingsTest : public testing::Test {
   StandingsTest() : game(test::kLoaded) {
     profile->nazwaGracza = u"Ada";
     standings->Reset();
-    careerProgress->row = 1;
+    careerProgress->row = DifficultyRow::kMedium;
     careerProgress->day = 5;
   }
   test::HeadlessGame game;

@@ -44,7 +44,7 @@ class HitTheTargetTest : public testing::Test {
     });
     soundVol = 0.5f;
     careerProgress->day = 2;
-    careerProgress->row = 0;
+    careerProgress->row = DifficultyRow::kEasy;
     score->ResetAll();
     menuButton->clicked = 0;
     shots = std::string(ZELVORA_BINARY_DIR) + "/target-shots/";
@@ -287,16 +287,17 @@ TEST_F(HitTheTargetWithoutCrossHair, BuyQuestionIsAnsweredAtThePointersPoint) {
 TEST_F(HitTheTargetTest, GreatShotMovesTheBoardBackOnlyOnTheFirstFourEggs) {
   struct Case {
     const char* name;
-    int day, row;
+    int day;
+    DifficultyRow row;
     int stepsBefore, thrown;
     int fewestAfter, mostAfter;   // steps back after the great shot
     int frames;                   // about 1 s of banner, or 3 s with the new distance
   };
   const Case cases[] = {
-      {"easy day 2, one step back", 2, 0, 1, 1, 2, 3, 180},
-      {"easy day 2, at the farthest it may move from", 2, 0, 2, 4, 3, 3, 180},
-      {"easy day 2, already past it", 2, 0, 3, 1, 3, 3, 60},
-      {"the fifth egg", 40, 2, 10, 5, 10, 10, 60},
+      {"easy day 2, one step back", 2, DifficultyRow::kEasy, 1, 1, 2, 3, 180},
+      {"easy day 2, at the farthest it may move from", 2, DifficultyRow::kEasy, 2, 4, 3, 3, 180},
+      {"easy day 2, already past it", 2, DifficultyRow::kEasy, 3, 1, 3, 3, 60},
+      {"the fifth egg", 40, DifficultyRow::kHard, 10, 5, 10, 10, 60},
   };
   target->LoadGameImages();
   pf::seed_random(99);

@@ -36,7 +36,7 @@ class TargetScene : public testing::Test {
   TargetScene() : game(test::kGraphics) {
     soundVol = 0.5f;
     careerProgress->day = 2;
-    careerProgress->row = 0;
+    careerProgress->row = DifficultyRow::kEasy;
   }
   void SetUp() override {
     if (!game.has_assets()) GTEST_SKIP() << "the generated pictures and sounds are needed";
@@ -144,21 +144,22 @@ TEST_F(TargetScene, StepTableIsReadInItsOrder) {
 
 TEST_F(TargetScene, CareerDistanceIsOneStepMoreThanTheDayDraws) {
   struct Case {
-    int day, row;
+    int day;
+    DifficultyRow row;
     int fewest, most;   // steps back
   };
   const Case cases[] = {
-      {2, 0, 1, 3},      // easy after day 2: 0 to 2 drawn
-      {40, 2, 17, 17},   // hard after day 40: always 17
-      {22, 1, 10, 14},
-      {0, 0, 1, 3},      // days the career never plays this on read the first column
-      {1, 2, 2, 5},
-      {41, 1, 15, 17},
-      {60, 0, 9, 17},    // and past the end, the last one
+      {2, DifficultyRow::kEasy, 1, 3},       // easy after day 2: 0 to 2 drawn
+      {40, DifficultyRow::kHard, 17, 17},    // hard after day 40: always 17
+      {22, DifficultyRow::kMedium, 10, 14},
+      {0, DifficultyRow::kEasy, 1, 3},       // days the career never plays this on read the first column
+      {1, DifficultyRow::kHard, 2, 5},
+      {41, DifficultyRow::kMedium, 15, 17},
+      {60, DifficultyRow::kEasy, 9, 17},     // and past the end, the last one
   };
   pf::seed_random(1234);
   for (const Case& c : cases) {
-    SCOPED_TRACE("day " + std::to_string(c.day) + " row " + std::to_string(c.row));
+    SCOPED_TRACE("day " + std::to_string(c.day) + " row " + std::to_string(RowNumber(c.row)));
     careerProgress->day = c.day;
     careerProgress->row = c.row;
     int fewest = 100, most = -1;

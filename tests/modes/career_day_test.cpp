@@ -92,7 +92,7 @@ class CareerDayTest : public testing::Test {
   }
 
   // The day of a row; returns its goal.
-  static int StartOn(int day, int row) {
+  static int StartOn(int day, DifficultyRow row) {
     careerProgress->StartDay(day, row);
     return levelGoals->CurrentGoal()->primaryPoints;
   }
@@ -156,15 +156,15 @@ TEST_F(CareerDayTest, ALostDayChargesEntersTheScoreAndOffersTheWayOn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     // The career is hard; the start menu shows medium.
-    const int goal = StartOn(c.day, 2);
-    test::EmptyScoreTable(2, 3);
-    test::EmptyScoreTable(2, 2);
+    const int goal = StartOn(c.day, DifficultyRow::kHard);
+    test::EmptyScoreTable(ScoreTableKind::kCareer, Difficulty::kHard);
+    test::EmptyScoreTable(ScoreTableKind::kCareer, Difficulty::kMedium);
     score->total = 20000;
     score->money = 5000;
     careerProgress->speedStep = 2;
     lives->SetLives(2);
     menuButton->clicked = 0;
-    showHighScoresFlag = 0;
+    showHighScoresFlag.reset();
     player = DayPlayer{};
     player.menus = {c.clicks};
     // Two seconds: no egg is laid in the last four, so nothing is caught or lost.
@@ -180,10 +180,11 @@ TEST_F(CareerDayTest, ALostDayChargesEntersTheScoreAndOffersTheWayOn) {
     EXPECT_EQ(lives->lives, 2);
     EXPECT_EQ(lives->IsDead(), 0);
     EXPECT_EQ(player.boards, 2) << "game over, then the new high score";
-    ASSERT_EQ(highScores->Table(2, 3)->count(), 1);
-    EXPECT_EQ(highScores->Table(2, 3)->value_at(0)->score, 20000) << "the total before the penalty";
-    EXPECT_EQ(highScores->Table(2, 2)->count(), 0);
-    EXPECT_EQ(showHighScoresFlag, 3) << "the start screen shows the hard table, not the menu's medium";
+    ASSERT_EQ(highScores->Table(ScoreTableKind::kCareer, Difficulty::kHard)->count(), 1);
+    EXPECT_EQ(highScores->Table(ScoreTableKind::kCareer, Difficulty::kHard)->value_at(0)->score, 20000)
+        << "the total before the penalty";
+    EXPECT_EQ(highScores->Table(ScoreTableKind::kCareer, Difficulty::kMedium)->count(), 0);
+    EXPECT_EQ(showHighScoresFlag, Difficulty::kHard) << "the start screen shows the hard table, not the menu's medium";
     EXPECT_EQ(eggList->count(), 0);
     EXPECT_EQ(catcher->corner, 5);
   }
@@ -191,7 +192,7 @@ TEST_F(CareerDayTest, ALostDayChargesEntersTheScoreAndOffersTheWayOn) {
 
 TEST_F(CareerDayTest, LosingTheLastLifeEndsTheAttemptBeforeTheClock) {
   NEED_ASSETS();
-  StartOn(5, 1);
+  StartOn(5, DifficultyRow::kMedium);
   lives->SetLives(0);   // the first good egg dropped ends the attempt
   score->total = 0;
   player.menus = {{kQuitToMenu}};
@@ -206,7 +207,7 @@ TEST_F(CareerDayTest, LosingTheLastLifeEndsTheAttemptBeforeTheClock) {
 
 TEST_F(CareerDayTest, APassedDayEndsWithNothingSet) {
   NEED_ASSETS();
-  const int goal = StartOn(5, 1);
+  const int goal = StartOn(5, DifficultyRow::kMedium);
   pf::headless::clear_sound_log();
   score->total = 4000;
   PlayCareerDay(0, 2, goal);
@@ -239,7 +240,7 @@ TEST_F(CareerDayTest, SpaceSkipsOnlyTheTutorialAndPaysOnlyWhatIsMissing) {
   constexpr int kSeconds = 8;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const int goal = StartOn(c.day, 1);
+    const int goal = StartOn(c.day, DifficultyRow::kMedium);
     const int start = goal + c.fromGoal;
     const int paid = c.fromGoal < 0 ? -c.fromGoal : 0;
     score->total = 200;
@@ -280,7 +281,7 @@ TEST_F(CareerDayTest, TheDaysClockAndStartScore) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    StartOn(7, 0);
+    StartOn(7, DifficultyRow::kEasy);
     lives->SetLives(9);
     catcher->extraSeconds = c.extraSeconds;
     menuButton->clicked = 0;
@@ -310,7 +311,7 @@ TEST_F(CareerDayTest, TheDaysClockAndStartScore) {
 
 TEST_F(CareerDayTest, WellDoneCheersOnceADayAndTheMusicStepsBackOnce) {
   NEED_ASSETS();
-  const int goal = StartOn(4, 1);
+  const int goal = StartOn(4, DifficultyRow::kMedium);
   pf::headless::clear_sound_log();
   // Missed twice by one point: resumed once, then left.
   player.menus = {{kResume}, {kQuitToMenu}};

@@ -15,7 +15,7 @@
 TEST(CareerFields, EveryRowComesBackThroughThePlayersFileAtBothEndsOfItsRange) {
   test::HeadlessGame game(test::kStartScreen, test::kNoAssets);
   ASSERT_EQ(profile->NewPlayer(u"Rue"), 1);
-  careerProgress->StartDay(10, 1);
+  careerProgress->StartDay(10, DifficultyRow::kMedium);
   lives->SetLives(3);
   catcher->HensAllSmall();
   levelTimer->Start(0);

@@ -72,7 +72,7 @@ class CareerSeasonTest : public testing::Test {
 
     profile->NewPlayer(u"Tess");
     profile->SaveProfile();
-    startMenu->buttons[2]->difficulty = 2;
+    startMenu->buttons[2]->difficulty = Difficulty::kMedium;
     menuButton->clicked = 0;
     for (TPozycjaPolki& shelf : shop->shelves) shelf = TPozycjaPolki{};
     shop->henBought = 0;
@@ -110,7 +110,7 @@ class CareerSeasonTest : public testing::Test {
     profile->karieraCzas = clock;
     profile->kurnikLocalPoints = levelScore;
     profile->karieraIloscZyc = 2;
-    profile->karieraPoziom = 1;
+    profile->karieraPoziom = DifficultyRow::kMedium;
     profile->karieraIloscPunktow = 12000;
     profile->kasa = 3400;
     const int hens[4] = {2, 6, 10, 9};
@@ -159,7 +159,7 @@ TEST_F(CareerSeasonTest, AWholeCareerVisitsEveryScreenOnItsDays) {
     }
     map();
   };
-  startMenu->buttons[2]->difficulty = 3;
+  startMenu->buttons[2]->difficulty = Difficulty::kHard;
   RunCareer(1);
 
   EXPECT_EQ(DaysOf("day m1 t-100 s-100"), std::vector<int>{0});
@@ -194,9 +194,9 @@ TEST_F(CareerSeasonTest, AWholeCareerVisitsEveryScreenOnItsDays) {
   EXPECT_EQ(profile->karieraIloscZyc, -1);
   EXPECT_EQ(profile->HasSavedCareer(), 0);
   EXPECT_EQ(menuButton->clicked, 1);
-  EXPECT_EQ(showHighScoresFlag, 3) << "the start screen shows the hard table";
-  ASSERT_EQ(highScores->Table(2, 3)->count(), 1);
-  EXPECT_EQ(highScores->Table(2, 3)->value_at(0)->score, 42000);
+  EXPECT_EQ(showHighScoresFlag, Difficulty::kHard) << "the start screen shows the hard table";
+  ASSERT_EQ(highScores->Table(ScoreTableKind::kCareer, Difficulty::kHard)->count(), 1);
+  EXPECT_EQ(highScores->Table(ScoreTableKind::kCareer, Difficulty::kHard)->value_at(0)->score, 42000);
 }
 
 TEST_F(CareerSeasonTest, ContinuingResumesAtTheSavedStep) {
@@ -229,7 +229,7 @@ TEST_F(CareerSeasonTest, ContinuingResumesAtTheSavedStep) {
     RunCareer(0);
     EXPECT_EQ(Joined(), c.expected);
     // The career's own record came back with it.
-    EXPECT_EQ(careerProgress->row, 1);
+    EXPECT_EQ(careerProgress->row, DifficultyRow::kMedium);
     EXPECT_EQ(catcher->henIds[0], 2);
     EXPECT_EQ(catcher->regularHenFlags[3], 1);
   }
@@ -271,7 +271,7 @@ TEST_F(CareerSeasonTest, QuittingLeavesTheCheckpointOfTheLastStepDone) {
 }
 
 TEST_F(CareerSeasonTest, ANewCareerStartsFromScratch) {
-  startMenu->buttons[2]->difficulty = 3;
+  startMenu->buttons[2]->difficulty = Difficulty::kHard;
   catcher->HensAllBig();
   for (int& f : catcher->regularHenFlags) f = 0;
   catcher->dumbBellFactor = 2;
@@ -289,7 +289,7 @@ TEST_F(CareerSeasonTest, ANewCareerStartsFromScratch) {
 
   EXPECT_EQ(Joined(), "chapter 0@0, day m1 t-100 s-100@0");
   EXPECT_EQ(careerProgress->day, 0);
-  EXPECT_EQ(careerProgress->row, 2);
+  EXPECT_EQ(careerProgress->row, DifficultyRow::kHard);
   EXPECT_EQ(lives->lives, 3);
   const int smallHens[4] = {3, 6, 12, 9};
   for (int i = 0; i < 4; ++i) {
@@ -303,7 +303,7 @@ TEST_F(CareerSeasonTest, ANewCareerStartsFromScratch) {
   EXPECT_EQ(standings->rows[3]->points, 0);
   EXPECT_EQ(score->money, 0);
   EXPECT_EQ(profile->zawartoscKurnika->count(), 0);
-  EXPECT_EQ(profile->karieraPoziom, 2);
+  EXPECT_EQ(profile->karieraPoziom, DifficultyRow::kHard);
 }
 
 TEST_F(CareerSeasonTest, AHenBoughtInTheShopOpensTheBookOfEggsBeforeTheMap) {
@@ -366,7 +366,7 @@ TEST_F(CareerSeasonTest, ResumingOnDay22KeepsTheFirstSeasonsStandings) {
 }
 
 TEST_F(CareerSeasonTest, ACheckpointCopiesTheCareerIntoTheFile) {
-  careerProgress->StartDay(17, 2);
+  careerProgress->StartDay(17, DifficultyRow::kHard);
   score->total = 48000;
   score->levelScore = 1300;
   score->money = 9100;
@@ -400,7 +400,7 @@ TEST_F(CareerSeasonTest, ACheckpointCopiesTheCareerIntoTheFile) {
   EXPECT_EQ(p.karieraIloscPunktow, 48000);
   EXPECT_EQ(p.karieraEtap, 17);
   EXPECT_EQ(p.karieraIloscZyc, 4);
-  EXPECT_EQ(p.karieraPoziom, 2);
+  EXPECT_EQ(p.karieraPoziom, DifficultyRow::kHard);
   EXPECT_EQ(p.karieraOstatniPodetap, 3);
   EXPECT_EQ(p.karieraCzas, 95);
   for (int i = 0; i < 4; ++i) {
@@ -438,7 +438,7 @@ TEST_F(CareerSeasonTest, OnlyASoundCareerCanBeContinued) {
       {"day 41", [](TPlayerProfile& p) { p.karieraEtap = 41; }, 1},
       {"day 42", [](TPlayerProfile& p) { p.karieraEtap = 42; }, 0},
       {"day -1", [](TPlayerProfile& p) { p.karieraEtap = -1; }, 0},
-      {"row 3", [](TPlayerProfile& p) { p.karieraPoziom = 3; }, 0},
+      {"row 3", [](TPlayerProfile& p) { p.karieraPoziom = RowFromNumber(3); }, 0},
       {"phase 5", [](TPlayerProfile& p) { p.karieraOstatniPodetap = 5; }, 0},
       {"phase -2", [](TPlayerProfile& p) { p.karieraOstatniPodetap = -2; }, 0},
       {"phase -1 on day 10", [](TPlayerProfile& p) { p.karieraOstatniPodetap = -1; }, 0},
@@ -481,18 +481,19 @@ TEST_F(CareerSeasonTest, TheFinishedCareerEntersTheTableOfItsOwnDifficulty) {
   for (const Case c : {Case{30000, 1}, Case{0, 0}}) {
     SCOPED_TRACE(c.total);
     log.clear();
-    test::EmptyScoreTable(2, 1);
-    test::EmptyScoreTable(2, 3);
-    startMenu->buttons[2]->difficulty = 1;   // the start menu shows easy; the career is hard
+    test::EmptyScoreTable(ScoreTableKind::kCareer, Difficulty::kEasy);
+    test::EmptyScoreTable(ScoreTableKind::kCareer, Difficulty::kHard);
+    startMenu->buttons[2]->difficulty = Difficulty::kEasy;   // the start menu shows easy; the career is hard
     SaveCareer(41, 1, 0, 0);
-    profile->karieraPoziom = 2;
+    profile->karieraPoziom = DifficultyRow::kHard;
     profile->karieraIloscPunktow = c.total;
     playDay = [] { levelTimer->Start(0); };
     RunCareer(0);
     EXPECT_EQ(Joined(), "map@41, day m0 t-100 s-100@41, congratulations 3@41");
-    EXPECT_EQ(highScores->Table(2, 3)->count(), c.entries);
-    EXPECT_EQ(highScores->Table(2, 1)->count(), 0);
-    EXPECT_EQ(showHighScoresFlag, c.entries == 1 ? 3 : 0) << "the table to show: hard, not the menu's easy";
+    EXPECT_EQ(highScores->Table(ScoreTableKind::kCareer, Difficulty::kHard)->count(), c.entries);
+    EXPECT_EQ(highScores->Table(ScoreTableKind::kCareer, Difficulty::kEasy)->count(), 0);
+    const std::optional<Difficulty> shown = c.entries == 1 ? std::optional(Difficulty::kHard) : std::nullopt;
+    EXPECT_EQ(showHighScoresFlag, shown) << "the table to show: hard, not the menu's easy";
     EXPECT_EQ(profile->karieraIloscZyc, -1);
   }
 }

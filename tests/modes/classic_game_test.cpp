@@ -100,8 +100,10 @@ struct ScriptedPlayer {
   }
 };
 
+constexpr Difficulty kDifficulties[] = {Difficulty::kEasy, Difficulty::kMedium, Difficulty::kHard};
+
 // The names and scores of a high-score table, "name:score".
-std::vector<std::string> Entries(int kind, int difficulty) {
+std::vector<std::string> Entries(ScoreTableKind kind, Difficulty difficulty) {
   std::vector<std::string> out;
   for (const TScoreEntry* e : *highScores->Table(kind, difficulty)) {
     out.push_back(U8(e->name) + ":" + std::to_string(e->score));
@@ -156,10 +158,11 @@ class ClassicGameTest : public ::testing::Test {
     PlayTitleMusic();
   }
 
-  // Saved classic game in the profile, as the last RunClassic would have left it.
+  // Saved classic game in the profile, as the last RunClassic would have left it (the row
+  // by its number in the file).
   void SaveGame(int lives, int row, int level, int total) {
     profile->klasycznyIloscZyc = lives;
-    profile->klasycznyPoziom = row;
+    profile->klasycznyPoziom = RowFromNumber(row);
     profile->klasycznyEtap = level;
     profile->klasycznyIloscPunktow = total;
   }
@@ -180,17 +183,18 @@ TEST_F(ClassicGameTest, StartMenuStartsClassicAtEachDifficulty) {
   struct Case {
     const char* name;
     int difficultyKey;   // 0: medium as it starts
-    int difficulty;
+    Difficulty difficulty;
+    DifficultyRow row;
     bool plays;
   };
   const Case cases[] = {
-      {"easy", pf::VK_LEFT, 1, false},
-      {"medium", 0, 2, true},
-      {"hard", pf::VK_RIGHT, 3, false},
+      {"easy", pf::VK_LEFT, Difficulty::kEasy, DifficultyRow::kEasy, false},
+      {"medium", 0, Difficulty::kMedium, DifficultyRow::kMedium, true},
+      {"hard", pf::VK_RIGHT, Difficulty::kHard, DifficultyRow::kHard, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.difficulty != 1) StartGame();   // each difficulty in a fresh game
+    if (c.difficulty != Difficulty::kEasy) StartGame();   // each difficulty in a fresh game
     if (HasFatalFailure() || IsSkipped()) return;
     ScriptedPlayer& player = Player(ScriptedPlayer::kCatch);
     pf::headless::clear_sound_log();
@@ -207,13 +211,13 @@ TEST_F(ClassicGameTest, StartMenuStartsClassicAtEachDifficulty) {
     QuitThroughPauseMenuAt(f0 + (c.plays ? 1100 : 250));
     for (int i = 0; i < 60 && profile->klasycznyIloscZyc < 0; ++i) mainLoop->Frame();
 
-    EXPECT_EQ(CurrentMode(), kModeClassic);
+    EXPECT_EQ(CurrentMode(), GameMode::kClassic);
     EXPECT_EQ(CurrentDifficulty(), c.difficulty);
-    EXPECT_EQ(profile->klasycznyPoziom, c.difficulty - 1);
+    EXPECT_EQ(profile->klasycznyPoziom, c.row);
     if (!c.plays) {
       TPlayerProfile reread(u"data");
       ASSERT_EQ(reread.LoadProfile(u"Ada"), 1);
-      EXPECT_EQ(reread.klasycznyPoziom, c.difficulty - 1);
+      EXPECT_EQ(reread.klasycznyPoziom, c.row);
       continue;
     }
     EXPECT_EQ(player.maxLevel, 0);
@@ -223,22 +227,22 @@ TEST_F(ClassicGameTest, StartMenuStartsClassicAtEachDifficulty) {
     EXPECT_EQ(profile->klasycznyIloscZyc, lives->lives) << "a quit game keeps its lives";
     EXPECT_GE(lives->lives, 0);
     EXPECT_EQ(profile->klasycznyEtap, 0);
-    for (int d = 1; d <= 3; ++d) {
+    for (const Difficulty d : kDifficulties) {
       const std::vector<std::string> expected =
           d == c.difficulty ? std::vector<std::string>{"Ada:" + std::to_string(score->total)} : std::vector<std::string>{};
-      EXPECT_EQ(Entries(1, d), expected) << "classic table " << d;
-      EXPECT_TRUE(Entries(2, d).empty()) << "career table " << d;
+      EXPECT_EQ(Entries(ScoreTableKind::kClassic, d), expected) << "classic table " << static_cast<int>(d);
+      EXPECT_TRUE(Entries(ScoreTableKind::kCareer, d).empty()) << "career table " << static_cast<int>(d);
     }
     // The files: the profile and the high scores read back as saved.
     TPlayerProfile reread(u"data");
     ASSERT_EQ(reread.LoadProfile(u"Ada"), 1);
     EXPECT_EQ(reread.klasycznyIloscPunktow, score->total);
-    EXPECT_EQ(reread.klasycznyPoziom, c.difficulty - 1);
+    EXPECT_EQ(reread.klasycznyPoziom, c.row);
     EXPECT_EQ(reread.klasycznyIloscZyc, lives->lives);
     THighScores saved;
     ASSERT_EQ(saved.LoadHighScores(u"data/hiscores.dat"), 1);
-    ASSERT_EQ(saved.Table(1, c.difficulty)->count(), 1);
-    EXPECT_EQ(saved.Table(1, c.difficulty)->value_at(0)->score, score->total);
+    ASSERT_EQ(saved.Table(ScoreTableKind::kClassic, c.difficulty)->count(), 1);
+    EXPECT_EQ(saved.Table(ScoreTableKind::kClassic, c.difficulty)->value_at(0)->score, score->total);
     // The title music stops before the henhouse music starts and plays again after it.
     const int titleStop = SoundIndex("stop", kTitle, false);
     const int henhouseStart = SoundIndex("play", kHenhouseMusic, false);
@@ -257,7 +261,7 @@ TEST_F(ClassicGameTest, StartMenuStartsClassicAtEachDifficulty) {
 TEST_F(ClassicGameTest, PassingTheCumulativeGoalMovesToTheNextLevel) {
   // A saved easy game 10 points short of level 0's goal; the menu shows medium.
   SaveGame(3, 0, 0, 490);
-  startMenu->buttons[2]->difficulty = 2;
+  startMenu->buttons[2]->difficulty = Difficulty::kMedium;
   ScriptedPlayer& player = Player(ScriptedPlayer::kCatch);
   player.quitAfterLevelUp = 120;
   script().at(Now() + 1).type(u"x");   // skips ready-go
@@ -273,15 +277,16 @@ TEST_F(ClassicGameTest, PassingTheCumulativeGoalMovesToTheNextLevel) {
   EXPECT_EQ(player.bannerSeen, 1);
   EXPECT_EQ(profile->klasycznyEtap, classicLevels->level);
   EXPECT_GE(profile->klasycznyEtap, 1);
-  EXPECT_EQ(profile->klasycznyPoziom, 0);
+  EXPECT_EQ(profile->klasycznyPoziom, DifficultyRow::kEasy);
   // The score of the easy game goes into the easy table, whatever the menu shows.
-  EXPECT_EQ(Entries(1, 1), std::vector<std::string>{"Ada:" + std::to_string(score->total)});
-  EXPECT_TRUE(Entries(1, 2).empty());
+  EXPECT_EQ(Entries(ScoreTableKind::kClassic, Difficulty::kEasy),
+            std::vector<std::string>{"Ada:" + std::to_string(score->total)});
+  EXPECT_TRUE(Entries(ScoreTableKind::kClassic, Difficulty::kMedium).empty());
 }
 
 TEST_F(ClassicGameTest, DroppingAGoodEggWithNoLifeLeftEndsTheGame) {
   SaveGame(0, 2, 3, 250);
-  startMenu->buttons[2]->difficulty = 1;
+  startMenu->buttons[2]->difficulty = Difficulty::kEasy;
   ScriptedPlayer& player = Player(ScriptedPlayer::kAvoid);
   RunClassic(0);
 
@@ -291,14 +296,15 @@ TEST_F(ClassicGameTest, DroppingAGoodEggWithNoLifeLeftEndsTheGame) {
   EXPECT_GE(score->total, 250);
   EXPECT_EQ(profile->klasycznyIloscPunktow, score->total);
   EXPECT_EQ(profile->klasycznyEtap, 3);
-  EXPECT_EQ(profile->klasycznyPoziom, 2);
-  EXPECT_EQ(Entries(1, 3), std::vector<std::string>{"Ada:" + std::to_string(score->total)});
-  EXPECT_TRUE(Entries(1, 1).empty());
+  EXPECT_EQ(profile->klasycznyPoziom, DifficultyRow::kHard);
+  EXPECT_EQ(Entries(ScoreTableKind::kClassic, Difficulty::kHard),
+            std::vector<std::string>{"Ada:" + std::to_string(score->total)});
+  EXPECT_TRUE(Entries(ScoreTableKind::kClassic, Difficulty::kEasy).empty());
   EXPECT_EQ(eggList->count(), 0);
 }
 
 TEST_F(ClassicGameTest, LeavingMidGameAndContinuingLater) {
-  startMenu->buttons[2]->difficulty = 1;
+  startMenu->buttons[2]->difficulty = Difficulty::kEasy;
   ScriptedPlayer* player = &Player(ScriptedPlayer::kCatch);
   int f0 = Now();
   // A pause left through the menu button only ends the pause in classic play, and its
@@ -314,10 +320,10 @@ TEST_F(ClassicGameTest, LeavingMidGameAndContinuingLater) {
   const int savedLives = profile->klasycznyIloscZyc;
   ASSERT_GT(savedTotal, 0);
   ASSERT_GE(savedLives, 0);
-  EXPECT_EQ(profile->klasycznyPoziom, 0);
+  EXPECT_EQ(profile->klasycznyPoziom, DifficultyRow::kEasy);
 
   // Later, with the menu on hard, the saved easy game is continued through the dialog.
-  startMenu->buttons[2]->difficulty = 3;
+  startMenu->buttons[2]->difficulty = Difficulty::kHard;
   score->ResetAll();
   lives->SetLives(0);
   classicLevels->SetLevel(7);
@@ -328,21 +334,24 @@ TEST_F(ClassicGameTest, LeavingMidGameAndContinuingLater) {
   mainLoop->HandleContinueDialog(1);
   EXPECT_EQ(mainLoop->dialogMode, 0);
   EXPECT_EQ(player->maxLevel, 0) << "the saved level, not the one before";
-  EXPECT_EQ(classicLevels->row, 0);
-  EXPECT_EQ(profile->klasycznyPoziom, 0);
+  EXPECT_EQ(classicLevels->row, DifficultyRow::kEasy);
+  EXPECT_EQ(profile->klasycznyPoziom, DifficultyRow::kEasy);
   EXPECT_GE(score->total, savedTotal);
   EXPECT_EQ(profile->klasycznyIloscPunktow, score->total);
   EXPECT_EQ(profile->klasycznyIloscPunktowMax, score->total);
-  EXPECT_EQ(Entries(1, 1), (std::vector<std::string>{"Ada:" + std::to_string(score->total)}))
+  EXPECT_EQ(Entries(ScoreTableKind::kClassic, Difficulty::kEasy),
+            (std::vector<std::string>{"Ada:" + std::to_string(score->total)}))
       << "the continued game's end replaced the entry it made when it was left";
-  EXPECT_TRUE(Entries(1, 3).empty());
+  EXPECT_TRUE(Entries(ScoreTableKind::kClassic, Difficulty::kHard).empty());
 }
 
 // Continuing a saved game and quitting it again without a point, twice, leaves that game
 // in the table once, and the other players' entries where they were.
 TEST_F(ClassicGameTest, AGameContinuedAndLeftAgainStandsInTheTableOnce) {
-  for (int i = 0; i < 9; ++i) highScores->InsertScore(u"Other" + pf::int_to_text(i), 100 + i, 1, 2);
-  highScores->InsertScore(u"Ada", 5000, 1, 2);   // entered when the game was first left
+  const ScoreTableKind classic = ScoreTableKind::kClassic;
+  const Difficulty medium = Difficulty::kMedium;
+  for (int i = 0; i < 9; ++i) highScores->InsertScore(u"Other" + pf::int_to_text(i), 100 + i, classic, medium);
+  highScores->InsertScore(u"Ada", 5000, classic, medium);   // entered when the game was first left
   SaveGame(2, 1, 3, 5000);
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
@@ -350,7 +359,7 @@ TEST_F(ClassicGameTest, AGameContinuedAndLeftAgainStandsInTheTableOnce) {
     QuitThroughPauseMenuAt(Now() + 150);
     RunClassic(0);
     EXPECT_EQ(profile->klasycznyIloscPunktow, 5000);
-    const std::vector<std::string> entries = Entries(1, 2);
+    const std::vector<std::string> entries = Entries(ScoreTableKind::kClassic, Difficulty::kMedium);
     EXPECT_EQ(std::count(entries.begin(), entries.end(), "Ada:5000"), 1);
     EXPECT_EQ(entries.size(), 10u);
   }
@@ -372,14 +381,14 @@ TEST_F(ClassicGameTest, DamagedSavedGameCountsAsNone) {
     SCOPED_TRACE(c.name);
     SaveGame(c.lives, c.row, c.level, 1234);
     EXPECT_EQ(HasSavedClassicGame(*profile), 0);
-    startMenu->buttons[2]->difficulty = 2;
+    startMenu->buttons[2]->difficulty = Difficulty::kMedium;
     score->ResetAll();
     ScriptedPlayer& player = Player(ScriptedPlayer::kIdle);
     QuitThroughPauseMenuAt(Now() + 150);
     RunClassic(0);
     EXPECT_EQ(player.maxLevel, 0);
-    EXPECT_EQ(classicLevels->row, 1) << "a new game at the menu's difficulty";
-    EXPECT_EQ(profile->klasycznyPoziom, 1);
+    EXPECT_EQ(classicLevels->row, DifficultyRow::kMedium) << "a new game at the menu's difficulty";
+    EXPECT_EQ(profile->klasycznyPoziom, DifficultyRow::kMedium);
     EXPECT_EQ(profile->klasycznyIloscZyc, lives->lives);
     EXPECT_EQ(lives->lives, 3);
     EXPECT_LT(score->total, 1234);
@@ -422,7 +431,7 @@ TEST_F(ClassicGameTest, PointerMovedDuringReadyGoDoesNotMoveTheBoy) {
 }
 
 TEST_F(ClassicGameTest, FreeEggsLevelKeysAndEscape) {
-  startMenu->buttons[2]->difficulty = 3;
+  startMenu->buttons[2]->difficulty = Difficulty::kHard;
   ScriptedPlayer& player = Player(ScriptedPlayer::kCatch);
   pf::headless::clear_sound_log();
   const int f0 = Now();
@@ -457,11 +466,13 @@ TEST_F(ClassicGameTest, FreeEggsLevelKeysAndEscape) {
   EXPECT_EQ(player.bannerSeen, 0) << "no banner in Free Eggs";
   EXPECT_EQ(eggSpawner->level, 19);
   EXPECT_EQ(eggSpawner->interval, 500) << "hard level 19";
-  EXPECT_EQ(classicLevels->row, 2);
+  EXPECT_EQ(classicLevels->row, DifficultyRow::kHard);
   EXPECT_LE(player.clickedSeen, 1);
   EXPECT_EQ(menuButton->clicked, 0);
   EXPECT_GT(Now(), f0 + 260) << "Escape, not the pause's menu button, ended it";
-  for (int d = 1; d <= 3; ++d) EXPECT_TRUE(Entries(1, d).empty()) << "no high score from Free Eggs";
+  for (const Difficulty d : kDifficulties) {
+    EXPECT_TRUE(Entries(ScoreTableKind::kClassic, d).empty()) << "no high score from Free Eggs";
+  }
   EXPECT_EQ(eggList->count(), 0);
   EXPECT_EQ(henAnimList->count(), 0);
   EXPECT_EQ(SoundsOf(kTitle), (std::vector<std::string>{"stop", "play"}));
@@ -473,9 +484,9 @@ TEST_F(ClassicGameTest, FreeEggsLevelKeysAndEscape) {
 // Q in the pause of classic play pays what is still missing to the current career day's
 // goal, as in the career: a second Q finds nothing missing and takes nothing away.
 TEST_F(ClassicGameTest, SkipKeyInThePausePaysOnlyWhatIsMissing) {
-  careerProgress->row = 2;
+  careerProgress->row = DifficultyRow::kHard;
   careerProgress->day = 4;   // hard day 4: 1600 points
-  startMenu->buttons[2]->difficulty = 1;
+  startMenu->buttons[2]->difficulty = Difficulty::kEasy;
   Player(ScriptedPlayer::kIdle);
   struct Seen {
     int levelScore = -1, total = -1, money = -1;

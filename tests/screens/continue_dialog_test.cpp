@@ -30,7 +30,7 @@ class ContinueDialog : public ::testing::Test {
 TEST_F(ContinueDialog, DifficultyTextsKeepTheirValueOutsideTheRange) {
   struct Case {
     const char* name;
-    int saved, chosen;
+    int saved, chosen;   // row numbers, as a damaged file may hold them
     const char16_t* savedText;
     const char16_t* newText;
   };
@@ -47,7 +47,7 @@ TEST_F(ContinueDialog, DifficultyTextsKeepTheirValueOutsideTheRange) {
   EXPECT_EQ(dialog->newDifficultyText, u"");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    dialog->SetDifficulties(c.saved, c.chosen);
+    dialog->SetDifficulties(RowFromNumber(c.saved), RowFromNumber(c.chosen));
     EXPECT_EQ(dialog->savedDifficultyText, c.savedText);
     EXPECT_EQ(dialog->newDifficultyText, c.newText);
   }
@@ -59,14 +59,14 @@ TEST_F(ContinueDialog, DifficultyLinesOnlyWhenTheGamesDiffer) {
   pf::set_blend(pf::BLEND_ALPHA);
   pf::set_alpha(1);
   pf::clear_screen();
-  dialog->SetDifficulties(0, 2);
+  dialog->SetDifficulties(DifficultyRow::kEasy, DifficultyRow::kHard);
   dialog->Draw();
   EXPECT_GT(WhiteInRow(305), 20) << "the saved game's difficulty";
   EXPECT_GT(WhiteInRow(415), 20) << "the new game's difficulty";
   EXPECT_GT(WhiteInRow(435), 20) << "the warning";
 
   pf::clear_screen();
-  dialog->SetDifficulties(1, 1);
+  dialog->SetDifficulties(DifficultyRow::kMedium, DifficultyRow::kMedium);
   dialog->Draw();
   EXPECT_EQ(WhiteInRow(305), 0);
   EXPECT_GT(WhiteInRow(415), 20) << "the warning, moved up";
@@ -82,18 +82,18 @@ TEST_F(ContinueDialog, OfferedOnlyWithASavedGameOfTheChosenMode) {
   };
   struct Case {
     const char* name;
-    int mode;                 // 1 career, 2 classic
+    GameMode mode;
     int careerLives, classicLives;
     int dialogMode;           // 0: the game starts at once
     int pressX, pressY;       // where the dialog is pressed
     Run run;
   };
   const Case cases[] = {
-      {"no saved career: a new career", 1, -1, 2, 0, 0, 0, {"career", 1}},
-      {"saved career: continue", 1, 0, -1, 2, 380, 275, {"career", 0}},
-      {"saved career: new game", 1, 3, -1, 2, 380, 385, {"career", 1}},
-      {"no saved classic game: a new one", 2, 3, -1, 0, 0, 0, {"classic", 1}},
-      {"saved classic game: continue", 2, -1, 1, 1, 380, 275, {"classic", 0}},
+      {"no saved career: a new career", GameMode::kCareer, -1, 2, 0, 0, 0, {"career", 1}},
+      {"saved career: continue", GameMode::kCareer, 0, -1, 2, 380, 275, {"career", 0}},
+      {"saved career: new game", GameMode::kCareer, 3, -1, 2, 380, 385, {"career", 1}},
+      {"no saved classic game: a new one", GameMode::kClassic, 3, -1, 0, 0, 0, {"classic", 1}},
+      {"saved classic game: continue", GameMode::kClassic, -1, 1, 1, 380, 275, {"classic", 0}},
   };
   std::vector<Run> runs;
   mainLoop->calls.RunCareer = [&](int isNew) { runs.push_back({"career", isNew}); };
@@ -104,8 +104,8 @@ TEST_F(ContinueDialog, OfferedOnlyWithASavedGameOfTheChosenMode) {
   // beneath once the menu shows again.
   mainLoop->calls.RunOptionsScreen = [] {};
   profile->playerLoaded = 1;
-  profile->karieraPoziom = 0;
-  profile->klasycznyPoziom = 2;
+  profile->karieraPoziom = DifficultyRow::kEasy;
+  profile->klasycznyPoziom = DifficultyRow::kHard;
   auto* modeSelector = static_cast<TCycleButton*>(startMenu->buttons[1]);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -122,7 +122,7 @@ TEST_F(ContinueDialog, OfferedOnlyWithASavedGameOfTheChosenMode) {
       EXPECT_EQ(startMenu->squeezed, 1);
       // The dialog names the saved game's difficulty and the chosen one (medium).
       EXPECT_EQ(mainLoop->continueDialog->savedDifficultyText,
-                c.mode == 1 ? u"on easy difficulty" : u"on hard difficulty");
+                c.mode == GameMode::kCareer ? u"on easy difficulty" : u"on hard difficulty");
       EXPECT_EQ(mainLoop->continueDialog->newDifficultyText, u"on medium difficulty");
       pf::headless::script().at(pf::headless::frame() + 1).move(c.pressX, c.pressY).click(1);
       for (int i = 0; i < 2; ++i) ASSERT_EQ(mainLoop->Frame(), 1);
@@ -183,7 +183,7 @@ TEST_F(ContinueDialog, ActsOnlyOnAPressThatBeganOnAButton) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     runs.clear();
-    while (modeSelector->mode != 1) modeSelector->Next();
+    while (modeSelector->mode != GameMode::kCareer) modeSelector->Next();
     test::SetSavedCareer(2);
     next()->move(400, 220).click(1);   // the start button
     frames(2);

@@ -15,17 +15,41 @@
 
 namespace {
 
+using Table = std::pair<ScoreTableKind, Difficulty>;
+constexpr Table kClassicEasy = {ScoreTableKind::kClassic, Difficulty::kEasy};
+constexpr Table kClassicMedium = {ScoreTableKind::kClassic, Difficulty::kMedium};
+constexpr Table kClassicHard = {ScoreTableKind::kClassic, Difficulty::kHard};
+constexpr Table kCareerEasy = {ScoreTableKind::kCareer, Difficulty::kEasy};
+constexpr Table kCareerMedium = {ScoreTableKind::kCareer, Difficulty::kMedium};
+constexpr Table kCareerHard = {ScoreTableKind::kCareer, Difficulty::kHard};
+
+// "classic easy" .. "career hard", as the screen's title names them.
+std::string Name(const Table& t) {
+  const std::string kind = t.first == ScoreTableKind::kClassic ? "classic " : "career ";
+  switch (t.second) {
+    case Difficulty::kEasy: return kind + "easy";
+    case Difficulty::kMedium: return kind + "medium";
+    case Difficulty::kHard: return kind + "hard";
+  }
+  return kind + "?";
+}
+
+std::vector<std::string> Names(const std::vector<Table>& tables) {
+  std::vector<std::string> names;
+  for (const Table& t : tables) names.push_back(Name(t));
+  return names;
+}
+
 TEST(ScoreTableOrder, StepsRoundBothWays) {
-  struct Case { int kind, difficulty, forward, wantKind, wantDifficulty; };
+  struct Case { Table from; int forward; Table want; };
   const Case cases[] = {
-      {1, 1, 1, 1, 2}, {1, 3, 1, 2, 1}, {2, 3, 1, 1, 1},   // forward, round from career hard
-      {1, 1, 0, 2, 3}, {2, 1, 0, 1, 3}, {2, 2, 0, 2, 1},   // back, round from classic easy
+      {kClassicEasy, 1, kClassicMedium}, {kClassicHard, 1, kCareerEasy}, {kCareerHard, 1, kClassicEasy},
+      {kClassicEasy, 0, kCareerHard},    {kCareerEasy, 0, kClassicHard},  {kCareerMedium, 0, kCareerEasy},
   };
   for (const Case& c : cases) {
-    int kind = c.kind, difficulty = c.difficulty;
-    StepScoreTable(kind, difficulty, c.forward);
-    EXPECT_EQ(kind, c.wantKind) << c.kind << "/" << c.difficulty << " forward " << c.forward;
-    EXPECT_EQ(difficulty, c.wantDifficulty) << c.kind << "/" << c.difficulty << " forward " << c.forward;
+    Table t = c.from;
+    StepScoreTable(t.first, t.second, c.forward);
+    EXPECT_EQ(Name(t), Name(c.want)) << Name(c.from) << (c.forward ? " forward" : " back");
   }
 }
 
@@ -43,7 +67,11 @@ class HighScoreScreen : public ::testing::Test {
     });
   }
   // What the screen showed at each flip.
-  struct Shown { int kind, difficulty; float alpha; };
+  struct Shown {
+    std::optional<ScoreTableKind> kind;
+    std::optional<Difficulty> difficulty;
+    float alpha;
+  };
   std::vector<Shown> Record() {
     shown.clear();
     recording = true;
@@ -52,12 +80,12 @@ class HighScoreScreen : public ::testing::Test {
     return shown;
   }
   // The tables in the order the screen visited them.
-  std::vector<std::pair<int, int>> Visited() const {
-    std::vector<std::pair<int, int>> v;
+  std::vector<std::string> Visited() const {
+    std::vector<Table> v;
     for (const Shown& s : shown) {
-      if (s.kind != 0 && (v.empty() || v.back() != std::make_pair(s.kind, s.difficulty))) v.push_back({s.kind, s.difficulty});
+      if (s.kind && (v.empty() || v.back() != Table{*s.kind, *s.difficulty})) v.push_back({*s.kind, *s.difficulty});
     }
-    return v;
+    return Names(v);
   }
   int Loads(const std::string& path) const {
     int n = 0;
@@ -84,43 +112,43 @@ TEST_F(HighScoreScreen, SlideInTakes46FramesUnlessClicked) {
 }
 
 TEST_F(HighScoreScreen, CareerSelectorOpensCareerTablesAndKeysStepRound) {
-  startMenu->buttons[1]->mode = 1;         // career
-  startMenu->buttons[2]->difficulty = 3;   // hard
+  startMenu->buttons[1]->mode = GameMode::kCareer;
+  startMenu->buttons[2]->difficulty = Difficulty::kHard;
   EventsIn(46 + 20).tap(pf::VK_RIGHT);     // career hard -> classic easy
   EventsIn(46 + 40).tap(pf::VK_LEFT);      // and back
   EventsIn(46 + 60).tap(pf::VK_LEFT);      // career medium
   EventsIn(46 + 80).tap(pf::VK_ESCAPE);
   Record();
-  EXPECT_EQ(Visited(), (std::vector<std::pair<int, int>>{{2, 3}, {1, 1}, {2, 3}, {2, 2}}));
+  EXPECT_EQ(Visited(), Names({kCareerHard, kClassicEasy, kCareerHard, kCareerMedium}));
   // The title fades out over ten frames before the next table shows.
   int firstSwitch = 0;
-  while (shown[size_t(firstSwitch)].kind != 1) ++firstSwitch;
+  while (shown[size_t(firstSwitch)].kind != ScoreTableKind::kClassic) ++firstSwitch;
   EXPECT_GE(firstSwitch, 46 + 20 + 9);
   EXPECT_LE(firstSwitch, 46 + 20 + 13);
 }
 
 TEST_F(HighScoreScreen, ClassicAndRelaxedOpenClassicTablesAndTheyAdvanceEveryFiveSeconds) {
-  for (int mode : {2, 3}) {
-    SCOPED_TRACE(mode);
+  for (GameMode mode : {GameMode::kClassic, GameMode::kRelaxed}) {
+    SCOPED_TRACE(mode == GameMode::kClassic ? "classic" : "relaxed");
     startMenu->buttons[1]->mode = mode;
-    startMenu->buttons[2]->difficulty = 3;
+    startMenu->buttons[2]->difficulty = Difficulty::kHard;
     EventsIn(46 + 60 * 11).tap(pf::VK_ESCAPE);   // eleven seconds
     Record();
-    EXPECT_EQ(Visited(), (std::vector<std::pair<int, int>>{{1, 3}, {2, 1}, {2, 2}}));
-    highScoreScreen->shownKind = 0;
+    EXPECT_EQ(Visited(), Names({kClassicHard, kCareerEasy, kCareerMedium}));
+    highScoreScreen->shownKind.reset();
   }
 }
 
 TEST_F(HighScoreScreen, ArrowButtonsStepAndTheMenuButtonLeaves) {
-  startMenu->buttons[1]->mode = 2;
-  startMenu->buttons[2]->difficulty = 1;
+  startMenu->buttons[1]->mode = GameMode::kClassic;
+  startMenu->buttons[2]->difficulty = Difficulty::kEasy;
   EventsIn(46 + 10).move(330, 565).click(1);   // previous: classic easy -> career hard
   EventsIn(46 + 40).move(470, 565).click(1);   // next: back to classic easy
   EventsIn(46 + 70).move(50, 565).click(1);    // the menu button
   const int before = pf::headless::frame();
   Record();
   EXPECT_LT(pf::headless::frame() - before, 46 + 80);
-  EXPECT_EQ(Visited(), (std::vector<std::pair<int, int>>{{1, 1}, {2, 3}, {1, 1}}));
+  EXPECT_EQ(Visited(), Names({kClassicEasy, kCareerHard, kClassicEasy}));
   EXPECT_EQ(menuButton->clicked, 0);
 }
 
@@ -137,15 +165,15 @@ TEST_F(HighScoreScreen, ButtonPicturesAreLoadedOnce) {
 // A table unfolds row by row: at step 35 three rows stand whole, the fourth at half
 // height from its top, the fifth not yet.
 TEST_F(HighScoreScreen, RowsUnfoldOneByOne) {
-  for (int i = 0; i < 6; ++i) highScores->InsertScore(u"WWWWWW", 900 - i, 1, 2);
-  highScoreScreen->DrawScoreTable(1, 2);   // a new table starts from step 1
+  for (int i = 0; i < 6; ++i) highScores->InsertScore(u"WWWWWW", 900 - i, kClassicMedium.first, kClassicMedium.second);
+  highScoreScreen->DrawScoreTable(ScoreTableKind::kClassic, Difficulty::kMedium);   // a new table starts from step 1
   EXPECT_EQ(highScoreScreen->revealStep, 1.0f);
   highScoreScreen->titleAlpha = 1;
   highScoreScreen->fadeDirection = 0;
   highScoreScreen->revealStep = 34;
   highScoreScreen->lastRevealTime = pf::elapsed_millis() - 100;
   pf::clear_screen();
-  highScoreScreen->DrawScoreTable(1, 2);
+  highScoreScreen->DrawScoreTable(ScoreTableKind::kClassic, Difficulty::kMedium);
   ASSERT_EQ(highScoreScreen->revealStep, 35.0f);
   const int step = pf::text_height() + 3;
   auto white = [](int y, int h) { return test::count_canvas_pixels(255, y, 300, h, {255, 255, 255, 255}, 0); };
@@ -159,10 +187,10 @@ TEST_F(HighScoreScreen, RowsUnfoldOneByOne) {
 TEST_F(HighScoreScreen, EmptyTableShowsOnlyTheTitle) {
   highScoreScreen->titleAlpha = 1;
   highScoreScreen->revealStep = 100;
-  highScoreScreen->shownKind = 2;
-  highScoreScreen->shownDifficulty = 1;
+  highScoreScreen->shownKind = ScoreTableKind::kCareer;
+  highScoreScreen->shownDifficulty = Difficulty::kEasy;
   pf::clear_screen();
-  highScoreScreen->DrawScoreTable(2, 1);
+  highScoreScreen->DrawScoreTable(ScoreTableKind::kCareer, Difficulty::kEasy);
   const int step = pf::text_height() + 3;
   EXPECT_EQ(test::count_canvas_pixels(200, 130, 400, step * 10, {255, 255, 255, 255}, 0), 0);
   EXPECT_GT(test::count_canvas_pixels(250, 75, 300, 35, {255, 255, 255, 255}, 0), 20);

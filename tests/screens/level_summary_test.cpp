@@ -55,7 +55,7 @@ class LevelSummaryTest : public testing::Test {
   ~LevelSummaryTest() override { onFlip = nullptr; }
 
   // A day's outcome as the career day leaves it when its clock runs out.
-  void Day(int row, int day, int levelScore, int total) {
+  void Day(DifficultyRow row, int day, int levelScore, int total) {
     careerProgress->row = row;
     careerProgress->day = day;
     score->levelScore = levelScore;
@@ -95,7 +95,7 @@ class LevelSummaryTest : public testing::Test {
 // waits, then a key for each of the rank and competition pages.
 TEST_F(LevelSummaryTest, PassedDayOnTheClock) {
   NEED_ASSETS();
-  Day(1, 5, 2700, 9600);   // medium day 5: 2000 to pass, above 2600 pays 500
+  Day(DifficultyRow::kMedium, 5, 2700, 9600);   // medium day 5: 2000 to pass, above 2600 pays 500
   std::map<int, test::Rgba> pinkSeen;
   int pinkAt = -1, blueAt = -1;
   ShotsAt({{400, "summary-goals.png"}, {430, "summary-rank.png"}, {470, "summary-competition.png"}});
@@ -142,7 +142,8 @@ TEST_F(LevelSummaryTest, PassedDayOnTheClock) {
 
 struct PageCase {
   const char* name;
-  int row, day, levelScore;
+  DifficultyRow row;
+  int day, levelScore;
   int noBroken;
   int bonusPaid;
   bool scored;          // the standings gained the day's points
@@ -157,11 +158,11 @@ struct PageCase {
 TEST_F(LevelSummaryTest, PagesTurnedByKeysAndClicks) {
   NEED_ASSETS();
   const PageCase cases[] = {
-      {"passed competition day", 1, 6, 2600, 1, 250, true, "baby catcher", 8, 34},
-      {"failed competition day", 1, 6, 2000, 1, 0, false, "hen grower", 5, 22},
-      {"passed tutorial day", 0, 0, 600, 1, 250, false, "baby catcher", 7, 31},
-      {"failed tutorial day", 0, 1, 900, 1, 0, false, "hen grower", 4, 19},
-      {"passed, no bonus earned", 2, 6, 2600, 0, 0, true, "hen grower", 8, 34},
+      {"passed competition day", DifficultyRow::kMedium, 6, 2600, 1, 250, true, "baby catcher", 8, 34},
+      {"failed competition day", DifficultyRow::kMedium, 6, 2000, 1, 0, false, "hen grower", 5, 22},
+      {"passed tutorial day", DifficultyRow::kEasy, 0, 600, 1, 250, false, "baby catcher", 7, 31},
+      {"failed tutorial day", DifficultyRow::kEasy, 1, 900, 1, 0, false, "hen grower", 4, 19},
+      {"passed, no bonus earned", DifficultyRow::kHard, 6, 2600, 0, 0, true, "hen grower", 8, 34},
   };
   for (const PageCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -189,7 +190,7 @@ TEST_F(LevelSummaryTest, PagesTurnedByKeysAndClicks) {
 TEST_F(LevelSummaryTest, FailedDayShowsTheTableUnchanged) {
   NEED_ASSETS();
   standings->rows[1]->points = 77;   // a season under way, the player in row 20
-  Day(1, 5, 1500, 3000);
+  Day(DifficultyRow::kMedium, 5, 1500, 3000);
   int blueFrames = 0;
   bool orangeOnTable = false;
   onFlip = [&](int frame) {

@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/roles.h"
@@ -137,7 +139,7 @@ TEST_F(PlayOverlaysTest, ReadyGoTimeline) {
     if (frame == 30) pf::headless::save_screenshot(shots + "ready.png");
     if (frame == 90) pf::headless::save_screenshot(shots + "go.png");
   };
-  EXPECT_EQ(ShowReadyGo(2, 0), 0);
+  EXPECT_EQ(ShowReadyGo(PlayMode::kCareer, 0), 0);
   const int frames = Frames();
   // About two seconds: 22 + 31 frames of "ready", 22 + 31 of "go", 15 of its fade-out.
   EXPECT_GE(frames, 119);
@@ -191,7 +193,7 @@ TEST_F(PlayOverlaysTest, ReadyGoSkipsAndTheGoalsBoard) {
     if (c.typeToEnd) At(c.endAt).type(u"x");
     else At(c.endAt).click(1);
     if (c.showGoals && c.typeToEnd) At(c.endAt + 20).type(u" ");
-    EXPECT_EQ(ShowReadyGo(2, c.showGoals), 0);
+    EXPECT_EQ(ShowReadyGo(PlayMode::kCareer, c.showGoals), 0);
     const int frames = Frames();
     EXPECT_GE(frames, c.minFrames + (c.showGoals && c.typeToEnd ? 20 : 0));
     EXPECT_LE(frames, c.maxFrames + (c.showGoals && c.typeToEnd ? 20 : 0));
@@ -208,7 +210,7 @@ TEST_F(PlayOverlaysTest, ReadyGoSkipsAndTheGoalsBoard) {
 TEST_F(PlayOverlaysTest, PauseShiftsTheTimeBasesAndStopsTheClock) {
   NEED_ASSETS();
   // In the middle of a burst: the last egg 300 ms ago, the next due 700 ms from now.
-  eggSpawner->mode = 1;
+  eggSpawner->mode = PlayMode::kClassic;
   eggSpawner->interval = 1000;
   eggSpawner->pause = 1500;
   eggSpawner->burstLeft = 2;
@@ -223,7 +225,7 @@ TEST_F(PlayOverlaysTest, PauseShiftsTheTimeBasesAndStopsTheClock) {
   ShotsAt({{30, "pause.png"}});
   At(600).click(1);   // ten seconds later
   const int entered = pf::elapsed_millis();
-  PauseGame(2);
+  PauseGame(PlayMode::kCareer);
   const int left = pf::elapsed_millis();
   EXPECT_GE(left - entered, 9900);
   EXPECT_EQ(left - eggSpawner->lastEggTime, 300) << "the paused time does not count";
@@ -267,7 +269,7 @@ TEST_F(PlayOverlaysTest, LeavingThePause) {
     Begin();
     if (c.click) At(5).click(1);
     else At(5).tap(kP);
-    PauseGame(1);
+    PauseGame(PlayMode::kClassic);
     EXPECT_LE(Frames(), 7);
     EXPECT_EQ(menuButton->clicked, c.clicked);
     EXPECT_EQ(pf::mouse_x(), c.mouseX);
@@ -276,25 +278,25 @@ TEST_F(PlayOverlaysTest, LeavingThePause) {
   menuButton->clicked = 0;
 }
 
-// Q pays what is still missing to the current career day's goal, in classic play (mode 0)
-// as in the career, and never takes anything away.
+// Q pays what is still missing to the current career day's goal, in classic play as in
+// the career, and never takes anything away.
 TEST_F(PlayOverlaysTest, TheSkipKeyPaysWhatIsMissingToTheDaysGoal) {
   NEED_ASSETS();
-  careerProgress->row = 1;
+  careerProgress->row = DifficultyRow::kMedium;
   careerProgress->day = 5;   // medium day 5: 2000 points
   struct Case {
     const char* name;
-    int mode;
+    PlayMode mode;
     int levelScore;
     int paid;   // into the level score, the money and the total
   };
   const Case cases[] = {
-      {"classic, below the goal", 0, 300, 1700},
-      {"career, below the goal", 1, 300, 1700},
-      {"career, nothing caught", 1, 0, 2000},
-      {"career, at the goal", 1, 2000, 0},
-      {"classic, past the goal", 0, 2600, 0},
-      {"career, past the goal", 1, 2600, 0},
+      {"classic, below the goal", PlayMode::kClassic, 300, 1700},
+      {"career, below the goal", PlayMode::kCareer, 300, 1700},
+      {"career, nothing caught", PlayMode::kCareer, 0, 2000},
+      {"career, at the goal", PlayMode::kCareer, 2000, 0},
+      {"classic, past the goal", PlayMode::kClassic, 2600, 0},
+      {"career, past the goal", PlayMode::kCareer, 2600, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -318,33 +320,40 @@ TEST_F(PlayOverlaysTest, PauseMenuItemsAndAnswers) {
   pf::set_image_font(font24);
   const int quitHalf = pf::text_width(u"Quit to menu") / 2;
   const int h = pf::text_height();
-  constexpr int kNone = -1;   // nothing chosen: the fallback click on Resume answers
+  constexpr PauseMenuKind kClassic = PauseMenuKind::kClassic;
+  constexpr PauseMenuKind kCareer = PauseMenuKind::kCareer;
+  constexpr PauseMenuKind kLostDay = PauseMenuKind::kLostDay;
+  constexpr PauseMenuKind kNoShop = PauseMenuKind::kLostDayNoShop;
+  constexpr PauseMenuAnswer kResume = PauseMenuAnswer::kResume;
+  constexpr PauseMenuAnswer kQuit = PauseMenuAnswer::kQuitToMenu;
+  constexpr PauseMenuAnswer kShop = PauseMenuAnswer::kBackToShop;
+  const std::optional<PauseMenuAnswer> kNone;   // nothing chosen: the fallback click on Resume answers
   struct Case {
     const char* name;
-    int mode;
+    PauseMenuKind kind;
     int x, y;
-    int answer;
+    std::optional<PauseMenuAnswer> answer;
   };
   const Case cases[] = {
-      {"quit, classic", 0, 400, 285, 1},
-      {"quit, career", 1, 400, 285, 1},
-      {"quit, lost day", 2, 400, 285, 1},
-      {"back to the shop, lost day", 2, 400, 245, 2},
-      {"no shop in classic play", 0, 400, 245, kNone},
-      {"no shop in a career pause", 1, 400, 245, kNone},
-      {"resume, classic", 0, 400, 210, 0},
-      {"resume, lost day", 2, 400, 210, 0},
-      {"quit, lost day without a shop", 3, 400, 285, 1},
-      {"no shop after a lost day without one", 3, 400, 245, kNone},
-      {"resume, lost day without a shop", 3, 400, 210, 0},
-      {"quit: left edge is outside", 1, 400 - quitHalf, 285, kNone},
-      {"quit: one pixel in", 1, 400 - quitHalf + 1, 285, 1},
-      {"quit: right edge is outside", 1, 400 + quitHalf, 285, kNone},
-      {"quit: top edge is outside", 1, 400, 275, kNone},
-      {"quit: just below the top", 1, 400, 276, 1},
-      {"quit: bottom row", 1, 400, 275 + h - 1, 1},
-      {"quit: below it", 1, 400, 275 + h, kNone},
-      {"between the items", 1, 400, 320, kNone},
+      {"quit, classic", kClassic, 400, 285, kQuit},
+      {"quit, career", kCareer, 400, 285, kQuit},
+      {"quit, lost day", kLostDay, 400, 285, kQuit},
+      {"back to the shop, lost day", kLostDay, 400, 245, kShop},
+      {"no shop in classic play", kClassic, 400, 245, kNone},
+      {"no shop in a career pause", kCareer, 400, 245, kNone},
+      {"resume, classic", kClassic, 400, 210, kResume},
+      {"resume, lost day", kLostDay, 400, 210, kResume},
+      {"quit, lost day without a shop", kNoShop, 400, 285, kQuit},
+      {"no shop after a lost day without one", kNoShop, 400, 245, kNone},
+      {"resume, lost day without a shop", kNoShop, 400, 210, kResume},
+      {"quit: left edge is outside", kCareer, 400 - quitHalf, 285, kNone},
+      {"quit: one pixel in", kCareer, 400 - quitHalf + 1, 285, kQuit},
+      {"quit: right edge is outside", kCareer, 400 + quitHalf, 285, kNone},
+      {"quit: top edge is outside", kCareer, 400, 275, kNone},
+      {"quit: just below the top", kCareer, 400, 276, kQuit},
+      {"quit: bottom row", kCareer, 400, 275 + h - 1, kQuit},
+      {"quit: below it", kCareer, 400, 275 + h, kNone},
+      {"between the items", kCareer, 400, 320, kNone},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -358,10 +367,10 @@ TEST_F(PlayOverlaysTest, PauseMenuItemsAndAnswers) {
     At(7).move(380, 212);
     At(9).press(1);
     At(10).release(1);
-    const int answer = ShowPauseMenu(c.mode);
-    EXPECT_EQ(answer, c.answer == kNone ? 0 : c.answer);
+    const PauseMenuAnswer answer = ShowPauseMenu(c.kind);
+    EXPECT_EQ(answer, c.answer.value_or(kResume));
     EXPECT_EQ(Frames() >= 9, c.answer == kNone) << Frames() << " frames";
-    if (answer == 0) {
+    if (answer == kResume) {
       // Resume puts the pointer back where the catcher's mouse control rests, in every mode.
       EXPECT_EQ(pf::mouse_x(), 400);
       EXPECT_EQ(pf::mouse_y(), 300);
@@ -384,7 +393,7 @@ TEST_F(PlayOverlaysTest, PauseMenuIgnoresHeldButtons) {
   At(14).release(1);
   At(16).press(1);
   ShotsAt({{12, "pause-menu.png"}});
-  EXPECT_EQ(ShowPauseMenu(1), 1);
+  EXPECT_EQ(ShowPauseMenu(PauseMenuKind::kCareer), PauseMenuAnswer::kQuitToMenu);
   EXPECT_GE(Frames(), 16);
   // And the lost day's menu, for the eye.
   Begin();
@@ -392,7 +401,7 @@ TEST_F(PlayOverlaysTest, PauseMenuIgnoresHeldButtons) {
   ShotsAt({{12, "pause-menu-lost-day.png"}});
   At(13).move(400, 245);
   At(15).press(1);
-  EXPECT_EQ(ShowPauseMenu(2), 2);
+  EXPECT_EQ(ShowPauseMenu(PauseMenuKind::kLostDay), PauseMenuAnswer::kBackToShop);
   // And a lost day that no shop came before: no "Back to the shop" in its place.
   Begin();
   At(2).release(1).move(600, 450);
@@ -410,7 +419,7 @@ TEST_F(PlayOverlaysTest, PauseMenuIgnoresHeldButtons) {
   };
   At(13).move(400, 285);
   At(15).press(1);
-  EXPECT_EQ(ShowPauseMenu(3), 1);
+  EXPECT_EQ(ShowPauseMenu(PauseMenuKind::kLostDayNoShop), PauseMenuAnswer::kQuitToMenu);
   EXPECT_TRUE(shopLineEmpty);
 }
 
@@ -433,7 +442,7 @@ TEST_F(PlayOverlaysTest, GameOverStopsTheMusicAndCentresTheBoy) {
     Begin();
     ShotsAt({{15, "game-over.png"}});
     At(20).type(u"\r");
-    EXPECT_EQ(ShowGameOver(2), 0);
+    EXPECT_EQ(ShowGameOver(PlayMode::kCareer), 0);
     EXPECT_GE(Frames(), 20);
     EXPECT_LE(Frames(), 22);
     EXPECT_EQ(catcher->corner, 5);
@@ -457,25 +466,29 @@ TEST_F(PlayOverlaysTest, NewHighScoreAfterTheCareersEntry) {
   // As a lost career day ends: the total goes into the career table of the difficulty,
   // then the board shows; the jingle goes on after the overlay returns.
   score->total = 987654;
-  int counts[3][4] = {};
-  for (int kind = 1; kind <= 2; ++kind)
-    for (int d = 1; d <= 3; ++d) counts[kind][d] = highScores->Table(kind, d)->count();
-  const int entry = highScores->InsertScore(u"Ola", score->total, 2, 3);
+  const ScoreTableKind kinds[] = {ScoreTableKind::kClassic, ScoreTableKind::kCareer};
+  const Difficulty difficulties[] = {Difficulty::kEasy, Difficulty::kMedium, Difficulty::kHard};
+  std::map<std::pair<ScoreTableKind, Difficulty>, int> counts;
+  for (ScoreTableKind kind : kinds)
+    for (Difficulty d : difficulties) counts[{kind, d}] = highScores->Table(kind, d)->count();
+  const int entry = highScores->InsertScore(u"Ola", score->total, ScoreTableKind::kCareer, Difficulty::kHard);
   EXPECT_EQ(entry, 1);
   pf::headless::clear_sound_log();
   Begin();
   ShotsAt({{15, "new-hiscore.png"}});
   At(20).click(1);
-  EXPECT_EQ(ShowNewHiscore(2, entry), 0);
+  EXPECT_EQ(ShowNewHiscore(PlayMode::kCareer, entry), 0);
   EXPECT_GE(Frames(), 20);
   EXPECT_LE(Frames(), 22);
-  for (int kind = 1; kind <= 2; ++kind) {
-    for (int d = 1; d <= 3; ++d) {
-      EXPECT_EQ(highScores->Table(kind, d)->count(), counts[kind][d] + (kind == 2 && d == 3 ? 1 : 0))
-          << "table " << kind << "/" << d << ": the board itself enters nothing";
+  for (ScoreTableKind kind : kinds) {
+    for (Difficulty d : difficulties) {
+      const bool entered = kind == ScoreTableKind::kCareer && d == Difficulty::kHard;
+      const int before = counts[{kind, d}];
+      EXPECT_EQ(highScores->Table(kind, d)->count(), before + (entered ? 1 : 0))
+          << "table " << static_cast<int>(kind) << "/" << static_cast<int>(d) << ": the board itself enters nothing";
     }
   }
-  const TScoreEntry* top = highScores->Table(2, 3)->value_at(entry - 1);
+  const TScoreEntry* top = highScores->Table(ScoreTableKind::kCareer, Difficulty::kHard)->value_at(entry - 1);
   ASSERT_NE(top, nullptr);
   EXPECT_EQ(pf::text_to_utf8(top->name), "Ola");
   EXPECT_EQ(top->score, 987654);
@@ -490,7 +503,7 @@ TEST_F(PlayOverlaysTest, NewHighScoreAfterTheCareersEntry) {
   pf::headless::clear_sound_log();
   Begin();
   At(3).type(u"a");
-  ShowNewHiscore(2);
+  ShowNewHiscore(PlayMode::kCareer);
   EXPECT_TRUE(pf::headless::sound_log().empty()) << "silent below 0.1";
 }
 
@@ -521,7 +534,7 @@ TEST_F(PlayOverlaysTest, StatisticsBoard) {
     if (frame == 200) pf::headless::save_screenshot(shots + "statistics.png");
   };
   At(210).type(u" ");
-  EXPECT_EQ(ShowGameStatistics(1), 0);
+  EXPECT_EQ(ShowGameStatistics(PlayMode::kClassic), 0);
   EXPECT_GE(Frames(), 210);
   EXPECT_LE(Frames(), 212);
   // The groups fade in on the board's own timer: after two thirds of a second the title
@@ -542,7 +555,7 @@ TEST_F(PlayOverlaysTest, PlayFrameWithBreakEffects) {
   // A few seconds of play with nobody catching: eggs roll, drop and break, chicks hatch,
   // hens move. What a frame of the play loop draws, in its order.
   pf::seed_random(4);
-  eggSpawner->mode = 1;
+  eggSpawner->mode = PlayMode::kClassic;
   classicLevels->SetLevel(8);
   eggSpawner->lastEggTime = pf::elapsed_millis();
   eggSpawner->burstLeft = 0;

@@ -139,7 +139,7 @@ TEST_F(RelaxedMenu, OpenedFromTheStartScreenAndClosedByAChoiceOrEscape) {
   pf::headless::script().at(first + 2).click(1);
   pf::headless::script().at(first + 4).move(400, 220).click(1);
   for (int i = 0; i < 7; ++i) ASSERT_EQ(mainLoop->Frame(), 1);
-  EXPECT_EQ(menuOfStart->buttons[1]->mode, 3);
+  EXPECT_EQ(menuOfStart->buttons[1]->mode, GameMode::kRelaxed);
   ASSERT_EQ(mainLoop->relaxedMenuOpen, 1);
   EXPECT_EQ(menuOfStart->hidden, 1);
   EXPECT_EQ(menuOfStart->squeezed, 0);

@@ -15,6 +15,13 @@
 
 namespace {
 
+constexpr GameMode kCareer = GameMode::kCareer;
+constexpr GameMode kClassic = GameMode::kClassic;
+constexpr GameMode kRelaxed = GameMode::kRelaxed;
+constexpr Difficulty kEasy = Difficulty::kEasy;
+constexpr Difficulty kMedium = Difficulty::kMedium;
+constexpr Difficulty kHard = Difficulty::kHard;
+
 // Events that the input queries of the next frame see.
 pf::headless::FrameEvents& NextFrame() { return pf::headless::script().at(pf::headless::frame() + 1); }
 
@@ -56,14 +63,30 @@ int Selected(const TStartMenu& menu) {
 
 }  // namespace
 
+// The mode selector and the high-score tables number career and classic the other way
+// round; each mode opens its own tables.
+TEST(StartMenuModes, EachModeHasItsHighScoreTables) {
+  struct Case {
+    const char* name;
+    GameMode mode;
+    ScoreTableKind tables;
+  };
+  const Case cases[] = {
+      {"career", kCareer, ScoreTableKind::kCareer},
+      {"classic", kClassic, ScoreTableKind::kClassic},
+      {"relaxed, which has none of its own", kRelaxed, ScoreTableKind::kClassic},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ScoreTableOf(c.mode), c.tables) << c.name;
+}
+
 TEST_F(StartMenu, StartsOnCareerAndMediumWithNothingSelected) {
   TStartMenu* menu = startMenu;
   EXPECT_EQ(menu->current, 5);
   EXPECT_EQ(Selected(*menu), -1);
-  EXPECT_EQ(menu->buttons[1]->mode, 1);
+  EXPECT_EQ(menu->buttons[1]->mode, kCareer);
   EXPECT_EQ(menu->buttons[1]->image, careerImage);
   EXPECT_EQ(menu->buttons[1]->y, 280);
-  EXPECT_EQ(menu->buttons[2]->difficulty, 2);
+  EXPECT_EQ(menu->buttons[2]->difficulty, kMedium);
   EXPECT_EQ(menu->buttons[2]->image, mediumImage);
   EXPECT_EQ(menu->buttons[2]->y, 333);
   EXPECT_EQ(pf::image_handle_x(startFrameImage), 147);
@@ -111,11 +134,11 @@ TEST_F(StartMenu, SelectorsStepThroughThreeStatesAndWrap) {
     EXPECT_EQ(selector->state, c.state);
     EXPECT_EQ(selector->image, *c.image);
     EXPECT_EQ(selector->y, c.y);
-    // Only its own field follows the state.
-    EXPECT_EQ(menu->buttons[1]->mode, c.button == 1 ? c.state : 1);
-    EXPECT_EQ(menu->buttons[2]->difficulty, c.button == 2 ? c.state : 2);
-    EXPECT_EQ(menu->buttons[1]->difficulty, 2);
-    EXPECT_EQ(menu->buttons[2]->mode, 1);
+    // Only its own field follows the state, which is the value of the same number.
+    EXPECT_EQ(static_cast<int>(menu->buttons[1]->mode), c.button == 1 ? c.state : 1);
+    EXPECT_EQ(static_cast<int>(menu->buttons[2]->difficulty), c.button == 2 ? c.state : 2);
+    EXPECT_EQ(menu->buttons[1]->difficulty, kMedium);
+    EXPECT_EQ(menu->buttons[2]->mode, kCareer);
     // The hover sound is forced, even for the same group twice in a row.
     EXPECT_EQ(HoverSounds(), soundsBefore + 1);
     EXPECT_EQ(cursor->lastHoverId, c.button);
@@ -130,26 +153,27 @@ TEST_F(StartMenu, KeyboardFromTheStartState) {
     int result;              // Update's result in the last frame
     int current;
     int selected;            // -1 none
-    int mode, difficulty;
+    GameMode mode;
+    Difficulty difficulty;
   };
   using pf::VK_DOWN, pf::VK_UP, pf::VK_RETURN, pf::VK_SPACE, pf::VK_LEFT, pf::VK_RIGHT;
   const Case cases[] = {
-      {"down selects the first button", {VK_DOWN}, -1, 0, 0, 1, 2},
-      {"up from the first wraps to the last", {VK_DOWN, VK_UP}, -1, 5, 5, 1, 2},
-      {"up from the start state", {VK_UP}, -1, 4, 4, 1, 2},
-      {"down wraps from the last to the first", {VK_DOWN, VK_UP, VK_DOWN}, -1, 0, 0, 1, 2},
-      {"enter with nothing selected", {VK_RETURN}, -1, 5, -1, 1, 2},
-      {"space with nothing selected", {VK_SPACE}, -1, 5, -1, 1, 2},
-      {"enter on start", {VK_DOWN, VK_RETURN}, 0, 0, 0, 1, 2},
-      {"space on exit", {VK_DOWN, VK_UP, VK_SPACE}, 5, 5, 5, 1, 2},
-      {"enter on options", {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}, 3, 3, 3, 1, 2},
-      {"enter on the mode selector does nothing", {VK_DOWN, VK_DOWN, VK_RETURN}, -1, 1, 1, 1, 2},
-      {"right on the mode selector", {VK_DOWN, VK_DOWN, VK_RIGHT}, -1, 1, 1, 2, 2},
-      {"left on the mode selector", {VK_DOWN, VK_DOWN, VK_LEFT}, -1, 1, 1, 3, 2},
-      {"right on the difficulty selector", {VK_DOWN, VK_DOWN, VK_DOWN, VK_RIGHT}, -1, 2, 2, 1, 3},
-      {"left on the difficulty selector", {VK_DOWN, VK_DOWN, VK_DOWN, VK_LEFT}, -1, 2, 2, 1, 1},
-      {"right on a plain button does nothing", {VK_DOWN, VK_RIGHT}, -1, 0, 0, 1, 2},
-      {"left with nothing selected does nothing", {VK_LEFT}, -1, 5, -1, 1, 2},
+      {"down selects the first button", {VK_DOWN}, -1, 0, 0, kCareer, kMedium},
+      {"up from the first wraps to the last", {VK_DOWN, VK_UP}, -1, 5, 5, kCareer, kMedium},
+      {"up from the start state", {VK_UP}, -1, 4, 4, kCareer, kMedium},
+      {"down wraps from the last to the first", {VK_DOWN, VK_UP, VK_DOWN}, -1, 0, 0, kCareer, kMedium},
+      {"enter with nothing selected", {VK_RETURN}, -1, 5, -1, kCareer, kMedium},
+      {"space with nothing selected", {VK_SPACE}, -1, 5, -1, kCareer, kMedium},
+      {"enter on start", {VK_DOWN, VK_RETURN}, 0, 0, 0, kCareer, kMedium},
+      {"space on exit", {VK_DOWN, VK_UP, VK_SPACE}, 5, 5, 5, kCareer, kMedium},
+      {"enter on options", {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}, 3, 3, 3, kCareer, kMedium},
+      {"enter on the mode selector does nothing", {VK_DOWN, VK_DOWN, VK_RETURN}, -1, 1, 1, kCareer, kMedium},
+      {"right on the mode selector", {VK_DOWN, VK_DOWN, VK_RIGHT}, -1, 1, 1, kClassic, kMedium},
+      {"left on the mode selector", {VK_DOWN, VK_DOWN, VK_LEFT}, -1, 1, 1, kRelaxed, kMedium},
+      {"right on the difficulty selector", {VK_DOWN, VK_DOWN, VK_DOWN, VK_RIGHT}, -1, 2, 2, kCareer, kHard},
+      {"left on the difficulty selector", {VK_DOWN, VK_DOWN, VK_DOWN, VK_LEFT}, -1, 2, 2, kCareer, kEasy},
+      {"right on a plain button does nothing", {VK_DOWN, VK_RIGHT}, -1, 0, 0, kCareer, kMedium},
+      {"left with nothing selected does nothing", {VK_LEFT}, -1, 5, -1, kCareer, kMedium},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -177,19 +201,20 @@ TEST_F(StartMenu, ClicksStepSelectorsAndChoosePlainButtons) {
     int keysDown;   // Down presses before the click
     int x, y;
     int result;
-    int mode, difficulty;
+    GameMode mode;
+    Difficulty difficulty;
   };
   const Case cases[] = {
-      {"the mode selector steps", 0, 400, 280, -1, 2, 2},
-      {"the difficulty selector steps", 0, 400, 333, -1, 1, 3},
-      {"start", 0, 400, 220, 0, 1, 2},
-      {"start while exit is keyboard-selected", 6, 400, 220, 0, 1, 2},
-      {"high scores", 0, 400, 460, 4, 1, 2},
-      {"exit inside the widened edge", 0, 400 + exitHalfWidth - 1, 520, 5, 1, 2},
-      {"exit inside the left widened edge", 0, 400 - exitHalfWidth + 1, 520, 5, 1, 2},
-      {"just right of exit's box", 0, 400 + exitHalfWidth, 520, -1, 1, 2},
-      {"on exit's lower edge", 0, 400, 520 + exitHalfHeight, -1, 1, 2},
-      {"outside the board", 0, 100, 300, -1, 1, 2},
+      {"the mode selector steps", 0, 400, 280, -1, kClassic, kMedium},
+      {"the difficulty selector steps", 0, 400, 333, -1, kCareer, kHard},
+      {"start", 0, 400, 220, 0, kCareer, kMedium},
+      {"start while exit is keyboard-selected", 6, 400, 220, 0, kCareer, kMedium},
+      {"high scores", 0, 400, 460, 4, kCareer, kMedium},
+      {"exit inside the widened edge", 0, 400 + exitHalfWidth - 1, 520, 5, kCareer, kMedium},
+      {"exit inside the left widened edge", 0, 400 - exitHalfWidth + 1, 520, 5, kCareer, kMedium},
+      {"just right of exit's box", 0, 400 + exitHalfWidth, 520, -1, kCareer, kMedium},
+      {"on exit's lower edge", 0, 400, 520 + exitHalfHeight, -1, kCareer, kMedium},
+      {"outside the board", 0, 100, 300, -1, kCareer, kMedium},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -106,7 +106,7 @@ std::string HeadlessGame::read_file(const std::string& relative) const {
   return all.str();
 }
 
-void EmptyScoreTable(int kind, int difficulty) {
+void EmptyScoreTable(ScoreTableKind kind, Difficulty difficulty) {
   ScoreTable table = highScores->Table(kind, difficulty);
   for (TScoreEntry* e : *table) delete e;
   table->clear();

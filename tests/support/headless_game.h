@@ -25,6 +25,8 @@
 // g.advance(kStartScreen). Everything the start-up made is freed again on destruction.
 #pragma once
 #include <string>
+#include "game/difficulty.h"
+#include "game/high_scores.h"
 #include "platform/headless.h"
 #include "support/headless_session.h"
 
@@ -63,9 +65,8 @@ class HeadlessGame {
   bool has_assets_ = false;
 };
 
-// Empties one high-score table (kind 1 classic, 2 career; difficulty 1 to 3), freeing its
-// entries, which the tables own.
-void EmptyScoreTable(int kind, int difficulty);
+// Empties one high-score table, freeing its entries, which the tables own.
+void EmptyScoreTable(ScoreTableKind kind, Difficulty difficulty);
 
 // Makes the current profile hold a career that can be continued (the map of day 5 on the
 // profile's row) with `lives`; lives -1 leave nothing to continue.
