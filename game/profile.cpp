@@ -109,7 +109,7 @@ double Value(const TPlayerProfile& p, const NumberField& f) {
   return p.*(f.number);
 }
 
-// v lies within the field's range (an int field's v is whole).
+// An int field's (and a row's) v is whole.
 void SetValue(TPlayerProfile& p, const NumberField& f, double v) {
   if (f.row) p.*(f.row) = RowFromNumber(static_cast<int>(v));
   else if (f.real) p.*(f.real) = static_cast<float>(v);
@@ -117,24 +117,19 @@ void SetValue(TPlayerProfile& p, const NumberField& f, double v) {
   else p.*(f.number) = static_cast<int>(v);
 }
 
-
 // The nearest bound of a value outside the range; not a number takes the low one.
 double Held(double v, const TSavedRange& r) { return v > r.high ? r.high : r.low; }
 
 int HeldInt(int v, const TSavedRange& r) { return r.Holds(v) ? v : static_cast<int>(Held(v, r)); }
 
+// A real is written and read as a real; every other field as a whole number.
 pf::Text FieldText(const TPlayerProfile& p, const NumberField& f) {
-  if (f.row) return pf::int_to_text(RowNumber(p.*(f.row)));
   if (f.real) return pf::float_to_text(p.*(f.real));
-  if (f.nests) return pf::int_to_text((p.*(f.nests))[f.nest]);
-  return pf::int_to_text(p.*(f.number));
+  return pf::int_to_text(static_cast<int>(Value(p, f)));
 }
 
 void SetField(TPlayerProfile& p, const NumberField& f, const pf::Text& value) {
-  if (f.row) p.*(f.row) = RowFromNumber(pf::text_to_int(value));
-  else if (f.real) p.*(f.real) = pf::text_to_float(value);
-  else if (f.nests) (p.*(f.nests))[f.nest] = pf::text_to_int(value);
-  else p.*(f.number) = pf::text_to_int(value);
+  SetValue(p, f, f.real ? static_cast<double>(pf::text_to_float(value)) : pf::text_to_int(value));
 }
 
 // The file name of player slot n.
