@@ -1,5 +1,6 @@
 #include "game/profile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -121,6 +122,17 @@ void SetValue(TPlayerProfile& p, const NumberField& f, double v) {
 double Held(double v, const TSavedRange& r) { return v > r.high ? r.high : r.low; }
 
 int HeldInt(int v, const TSavedRange& r) { return r.Holds(v) ? v : static_cast<int>(Held(v, r)); }
+
+// A saved game that can be continued: lives 0 or more within their range, and every field
+// whose damage drops that game (`needed`) within its range.
+bool SavedGameInRange(const TPlayerProfile& p, int lives, std::initializer_list<Outside> needed) {
+  if (lives < 0 || !kLivesRange.Holds(lives)) return false;
+  for (const NumberField& f : kNumberFields) {
+    const bool gameNeedsIt = std::find(needed.begin(), needed.end(), f.outside) != needed.end();
+    if (gameNeedsIt && !RangeOf(p, f).Holds(Value(p, f))) return false;
+  }
+  return true;
+}
 
 // A real is written and read as a real; every other field as a whole number.
 pf::Text FieldText(const TPlayerProfile& p, const NumberField& f) {
@@ -348,12 +360,11 @@ void TPlayerProfile::ValidateLoadedValues() {
 }
 
 int TPlayerProfile::HasSavedCareer() const {
-  if (karieraIloscZyc < 0) return 0;
-  for (const NumberField& f : kNumberFields) {
-    const bool careerNeedsIt = f.outside == kDropsCareer || f.outside == kOtherNestsHen;
-    if (careerNeedsIt && !RangeOf(*this, f).Holds(Value(*this, f))) return 0;
-  }
-  return 1;
+  return SavedGameInRange(*this, karieraIloscZyc, {kDropsCareer, kOtherNestsHen}) ? 1 : 0;
+}
+
+int TPlayerProfile::HasSavedClassicGame() const {
+  return SavedGameInRange(*this, klasycznyIloscZyc, {kDropsClassic}) ? 1 : 0;
 }
 
 int TPlayerProfile::SaveProfile() {

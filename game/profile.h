@@ -28,12 +28,15 @@ class TPlayerProfile {
   // check addend is the server's secret: it is taken from ZELVORA_SCORE_ADDEND, and
   // without it nothing is sent.
   virtual void SubmitScore(const pf::Text& server, ScoreTableKind mode);
-  // 1 when the profile holds a career that can be continued: lives 0 or more, and the day,
+  // 1 when the profile holds a career that can be continued: lives 0 to 99, and the day,
   // difficulty row, resuming step and each nest's hen within their ranges (beside their
   // keys in profile.cpp). Loading drops a career whose day, row or step lies outside, and
   // keeps an empty nest, which no career has; every other number of a loaded career is
   // already held to its range.
   int HasSavedCareer() const;
+  // 1 when the profile holds a classic game that can be continued: lives 0 to 99, and the
+  // level and difficulty row within their ranges (beside their keys in profile.cpp).
+  int HasSavedClassicGame() const;
 
   // The fields keep the names of the keys that store them in the player's file (the
   // README's glossary translates the words). "Saved game": the game the start menu

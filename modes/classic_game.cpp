@@ -66,18 +66,11 @@ void PauseOnP() {
 
 }  // namespace
 
-int HasSavedClassicGame(const TPlayerProfile& player) {
-  return player.klasycznyIloscZyc >= 0 && player.klasycznyIloscZyc <= 99 && IsTableRow(player.klasycznyPoziom) &&
-                 player.klasycznyEtap >= 0 && player.klasycznyEtap <= 19
-             ? 1
-             : 0;
-}
-
 void RunClassic(int isNew) {
   StopTitleMusic();
   catcher->HensAllBig();
   // A damaged saved game must not index the level tables: it counts as none.
-  if (isNew == 0 && HasSavedClassicGame(*profile) == 0) isNew = 1;
+  if (isNew == 0 && profile->HasSavedClassicGame() == 0) isNew = 1;
   classicLevels->row = isNew ? RowOf(CurrentDifficulty()) : profile->klasycznyPoziom;
   gutters->ResetGutterCounts();
   score->ResetAll();

@@ -4,8 +4,6 @@
 // level with Space and Ctrl and leaves with Escape.
 #pragma once
 
-class TPlayerProfile;
-
 // A classic game, new (isNew 1) or continued from the current player's profile, with
 // its bookkeeping in the profile; the title music stops first and plays again after.
 void RunClassic(int isNew);
@@ -18,7 +16,3 @@ int PlayClassicGame(int continuedFrom = -1);
 
 // Free Eggs; the caller has prepared the level, the score and the lives.
 void PlayFreeEggs();
-
-// 1 when the profile holds a classic game that can be continued: lives 0 to 99, a
-// difficulty row 0 to 2 and a level 0 to 19. Anything else counts as no saved game.
-int HasSavedClassicGame(const TPlayerProfile& player);

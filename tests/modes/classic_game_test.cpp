@@ -380,7 +380,7 @@ TEST_F(ClassicGameTest, DamagedSavedGameCountsAsNone) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SaveGame(c.lives, c.row, c.level, 1234);
-    EXPECT_EQ(HasSavedClassicGame(*profile), 0);
+    EXPECT_EQ(profile->HasSavedClassicGame(), 0);
     startMenu->buttons[2]->difficulty = Difficulty::kMedium;
     score->ResetAll();
     ScriptedPlayer& player = Player(ScriptedPlayer::kIdle);
@@ -398,10 +398,10 @@ TEST_F(ClassicGameTest, DamagedSavedGameCountsAsNone) {
   };
   for (const Valid& v : {Valid{0, 0, 0}, Valid{99, 2, 19}, Valid{3, 1, 7}}) {
     SaveGame(v.lives, v.row, v.level, 0);
-    EXPECT_EQ(HasSavedClassicGame(*profile), 1) << v.lives << " " << v.row << " " << v.level;
+    EXPECT_EQ(profile->HasSavedClassicGame(), 1) << v.lives << " " << v.row << " " << v.level;
   }
   SaveGame(-1, 1, 0, 0);
-  EXPECT_EQ(HasSavedClassicGame(*profile), 0) << "lives -1: the last game was lost";
+  EXPECT_EQ(profile->HasSavedClassicGame(), 0) << "lives -1: the last game was lost";
 }
 
 // A pointer moved while ready-go shows is not read as a move of the joystick in the
