@@ -11,8 +11,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 #include "app/roles.h"
@@ -21,6 +19,7 @@
 #include "platform/maths.h"
 #include "support/career_player.h"
 #include "support/headless_game.h"
+#include "support/read_all.h"
 
 namespace {
 
@@ -36,13 +35,6 @@ const char* const kBoundedSums[] = {
 [[noreturn]] void Fail(const std::string& what) {
   std::fprintf(stderr, "fuzz_career: %s\n", what.c_str());
   std::abort();
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
 }
 
 // A line whose value must read back exactly: not the date, nor a sum held at its bound.
@@ -92,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RunCareer(0);
   player.Idle();
 
-  const std::string written = ReadFile(path);
+  const std::string written = test::read_all(path);
   if (written == input) return 0;   // no checkpoint came
   const std::vector<std::string> lines = test::PlainLines(written);
   // As the next start does: the player by the name the game last wrote.
@@ -103,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (lives >= 0 && profile->HasSavedCareer() == 0) Fail("the career the game saved cannot be continued");
   profile->SaveProfile();
-  const std::vector<std::string> again = test::PlainLines(ReadFile(path));
+  const std::vector<std::string> again = test::PlainLines(test::read_all(path));
   if (again.size() != lines.size()) Fail("the file read back has other lines");
   for (size_t i = 0; i < lines.size(); ++i) {
     if (Compared(lines[i]) && lines[i] != again[i]) Fail("\"" + lines[i] + "\" read back as \"" + again[i] + "\"");

@@ -1,13 +1,11 @@
 #include "support/career_player.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "app/roles.h"
 #include "game/line_scrambler.h"
 #include "platform/headless.h"
 #include "platform/input.h"
 #include "platform/timebase.h"
+#include "support/read_all.h"
 
 namespace test {
 
@@ -29,13 +27,6 @@ std::string Numbered(const char* label, int n) {
   std::string s = label;
   s += std::to_string(n);
   return s;
-}
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
 }
 
 }  // namespace
@@ -85,7 +76,7 @@ bool CareerPlayer::Open(const std::string& name, const std::string& detail) {
   if (!fileAtStop.empty()) return true;
   road.push_back(name + detail + Numbered("@", careerProgress->day));
   if (name == stopAt_ || name + detail == stopAt_ || int(road.size()) > mostScreens_) {
-    fileAtStop = ReadBytes(pf::text_to_utf8(profile->folder + profile->fileName));
+    fileAtStop = read_all(pf::text_to_utf8(profile->folder + profile->fileName));
     menuButton->clicked = 1;
     return true;
   }

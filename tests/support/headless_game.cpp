@@ -1,11 +1,10 @@
 #include "support/headless_game.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include "app/roles.h"
 #include "app/world.h"
 #include "platform/pixmap.h"
+#include "support/read_all.h"
 
 namespace test {
 
@@ -99,11 +98,7 @@ void HeadlessGame::leave_out(const std::string& relative) const {
 }
 
 std::string HeadlessGame::read_file(const std::string& relative) const {
-  std::ifstream in(fs::path(session_.folder()) / relative, std::ios::binary);
-  if (!in) return "";
-  std::stringstream all;
-  all << in.rdbuf();
-  return all.str();
+  return read_all(fs::path(session_.folder()) / relative);
 }
 
 void EmptyScoreTable(ScoreTableKind kind, Difficulty difficulty) {

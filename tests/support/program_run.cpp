@@ -7,7 +7,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include "game/line_scrambler.h"
 #include "game/profile.h"
@@ -17,13 +16,6 @@
 namespace test {
 
 namespace fs = std::filesystem;
-
-std::string read_all(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream all;
-  all << in.rdbuf();
-  return all.str();
-}
 
 const char* const kScriptToRelaxedMenu =
     "when play sfx/inne/title.ogg\n"

@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include "support/read_all.h"
 
 class TPlayerProfile;
 
 namespace test {
 
-std::string read_all(const std::filesystem::path& path);
 // The plain text of a file of scrambled CR LF lines (a profile, the high scores), one
 // line per line.
 std::string read_unscrambled(const std::filesystem::path& path);
