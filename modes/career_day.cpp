@@ -41,7 +41,6 @@ constexpr int kKeyP = 80;
 constexpr int kLostAttemptPenalty = 25000;
 constexpr int kLastTutorialDay = 1;
 
-
 // "Well done!" grows from half size over the henhouse once the last eggs are gone; its
 // cheer plays once a day, and a retry neither plays it again nor shows the picture (its
 // alpha has run out).
