@@ -32,7 +32,7 @@ enum Outside {
   kDropsClassic,    // a new player's value, and the saved classic game is dropped
   kDropsCareer,     // a new player's value, and the saved career is dropped
   kOtherNestsHen,   // a new player's hen of that nest; 0, an empty nest, stays but is no career
-  kDayClock,        // above: the bound; below 0: the clock of the day played afresh
+  kDayClock,        // above: the bound; below 0: the clock and score of the day played afresh
 };
 
 using P = TPlayerProfile;
@@ -351,8 +351,14 @@ void TPlayerProfile::ValidateLoadedValues() {
           break;
         case kDayClock:
           // A clock below 0 was never written: the day is played afresh, not taken as won
-          // (0 seconds left).
-          SetValue(*this, f, v < r.low ? DayLengthSeconds(karieraEtap) + extraTime : r.high);
+          // (0 seconds left), and afresh means its score too, or the saved score could pass
+          // the day without a catch.
+          if (v < r.low) {
+            SetValue(*this, f, DayLengthSeconds(karieraEtap) + extraTime);
+            kurnikLocalPoints = fresh.kurnikLocalPoints;
+          } else {
+            SetValue(*this, f, r.high);
+          }
           break;
       }
     }

@@ -97,6 +97,13 @@ TEST(DamagedCareer, EachDamagedFileContinuesToItsNextCheckpoint) {
        "shop",
        "day t" + std::to_string(dayFour) + " s0@4, shop@4",
        {"karieraOstatniPodetap=2", "karieraEtap=4", "karieraCzas=" + std::to_string(dayFour)}},
+      {"a clock of -1 beside a score past the day's goal: the day starts on 0 points, so "
+       "surviving the clock does not pass it",
+       {"karieraEtap=3", "karieraOstatniPodetap=2", "karieraCzas=-1", "kurnikLocalPoints=4000", "karieraIloscZyc=0"},
+       "shop",
+       "day t" + std::to_string(dayThree) + " s0@3, shop@3",
+       {"karieraOstatniPodetap=2", "karieraEtap=3", "karieraCzas=" + std::to_string(dayThree),
+        "kurnikLocalPoints=0"}},
       {"a tutorial day's clock of -5: the day is played",
        {"karieraEtap=0", "karieraOstatniPodetap=-1", "karieraCzas=-5"},
        "chapter 1",
