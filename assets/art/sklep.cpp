@@ -285,17 +285,22 @@ void items(Out& out) {
     Canvas c(it.w, it.h);
     draw_item(c.cr(), it);
     out.image(std::string("gfx/sklep/") + it.name + ".png", c);
-    // under-picture: a soft warm glow with a shadow on the shelf
+    // under-picture: a soft warm glow with a shadow on the shelf, both fading out half a
+    // pixel inside the picture's edges, so that nothing of them shows as a square on the shelf
     Canvas u(it.w, it.h);
     cairo_t* cr = u.cr();
-    cairo_pattern_t* g = cairo_pattern_create_radial(it.w / 2.0, it.h / 2.0, 2, it.w / 2.0,
-                                                     it.h / 2.0, std::max(it.w, it.h) * 0.6);
+    cairo_save(cr);
+    cairo_translate(cr, it.w / 2.0, it.h / 2.0);
+    cairo_scale(cr, it.w / 2.0 - 0.5, it.h / 2.0 - 0.5);
+    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
     cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.95, 0.7, 0.55);
     cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.9, 0.6, 0);
     cairo_set_source(cr, g);
-    cairo_paint(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_fill(cr);
     cairo_pattern_destroy(g);
-    soft_shadow(cr, it.w / 2.0, it.h - 3, it.w * 0.45, 3.5, 0.45);
+    cairo_restore(cr);
+    soft_shadow(cr, it.w / 2.0, it.h - 3.5, it.w * 0.45, 3, 0.45);
     out.image(std::string("gfx/sklep/") + it.under + ".png", u);
   }
 }

@@ -74,16 +74,25 @@ TEST(LinedUpPictures, SizesTheCodesCoordinatesAssume) {
 // The shop's items stand on shelf places 55 px apart (the second of a pair moves up
 // against the first), and the lower shelf has 69 px of room under the board above it:
 // each item fits its place with a little air above, and fills most of it across or up.
+// The shop's items and the glows drawn under them.
+struct ShopItem {
+  const char* item;
+  const char* glow;
+};
+const ShopItem kShopItems[] = {
+    {"budzik", "budzik-c"},             {"ciastka", "ciastka-c"},           {"jajo", "jajo-c"},
+    {"koniczyna", "koniczyna-c"},       {"hantla-1", "hantla-1c"},          {"hantla-2", "hantla-2c"},
+    {"hantla-3", "hantla-3c"},          {"kura-braz-3", "kura-braz-3c"},    {"kura-braz-2", "kura-braz-2c"},
+    {"kura-braz-1", "kura-braz-1c"},    {"kura-jasna-3", "kura-jasna-3c"},  {"kura-jasna-2", "kura-jasna-2c"},
+    {"kura-jasna-1", "kura-jasna-1c"},  {"pasza-1g", "pasza-1gc"},          {"pasza-2g", "pasza-2gc"},
+    {"pasza-3g", "pasza-3gc"},
+};
+
 TEST(LinedUpPictures, ShopItemsFillTheirShelfPlaces) {
   const int kPlaceW = 55, kPlaceH = 64;
-  const char* const kItems[] = {
-      "budzik",      "ciastka",     "jajo",         "koniczyna",    "hantla-1",     "hantla-2",
-      "hantla-3",    "kura-braz-3", "kura-braz-2",  "kura-braz-1",  "kura-jasna-3", "kura-jasna-2",
-      "kura-jasna-1", "pasza-1g",   "pasza-2g",     "pasza-3g",
-  };
-  for (const char* item : kItems) {
-    SCOPED_TRACE(item);
-    Picture p(std::string("gfx/sklep/") + item + ".png");
+  for (const ShopItem& item : kShopItems) {
+    SCOPED_TRACE(item.item);
+    Picture p(std::string("gfx/sklep/") + item.item + ".png");
     ASSERT_TRUE(p.loaded());
     EXPECT_LE(p.width(), kPlaceW);
     EXPECT_LE(p.height(), kPlaceH);
@@ -96,6 +105,23 @@ TEST(LinedUpPictures, ShopItemsFillTheirShelfPlaces) {
         }
     const int w = x1 - x0 + 1, h = y1 - y0 + 1;
     EXPECT_TRUE(w * 10 >= kPlaceW * 7 || h * 10 >= kPlaceH * 7) << "drawn " << w << " x " << h;
+  }
+}
+
+// Each shop item stands on its glow, a picture of its own size: the glow lights the
+// middle and fades out inside the picture, so that no square edge shows on the shelf.
+TEST(LinedUpPictures, ShopGlowsFadeOutInsideTheirPictures) {
+  const int kClear = 8;   // of 255: nothing that shows as an edge
+  for (const ShopItem& item : kShopItems) {
+    SCOPED_TRACE(item.glow);
+    Picture p(std::string("gfx/sklep/") + item.glow + ".png");
+    ASSERT_TRUE(p.loaded());
+    const int w = p.width(), h = p.height();
+    int edge = 0;
+    for (int x = 0; x < w; ++x) edge = std::max({edge, p.at(x, 0).a, p.at(x, h - 1).a});
+    for (int y = 0; y < h; ++y) edge = std::max({edge, p.at(0, y).a, p.at(w - 1, y).a});
+    EXPECT_LE(edge, kClear) << "the glow is cut at the picture's edge";
+    EXPECT_GE(p.at(w / 2, h / 2).a, 100) << "no glow in the middle";
   }
 }
 
