@@ -24,12 +24,15 @@ constexpr TSavedRange kCookiesRange = {0, kCookiesBonus};
 constexpr TSavedRange kDumbBellRange = {0, kDumbBellFactors[2]};
 constexpr TSavedRange kBoostLevelRange = {0, kTopBoostLevel};
 
-// The hens: each nest has three of its own, by the catcher's ids big, average and small
-// (an id mod 3 gives 1, 2 and 0): nest 0 holds ids 1 to 3, nest 1 4 to 6, nest 2 10 to 12
-// and nest 3 7 to 9. Id 0 is an empty nest.
+// The hens: each nest has three of its own, by the catcher's ids big, average and small:
+// nest 0 holds ids 1 to 3, nest 1 4 to 6, nest 2 10 to 12 and nest 3 7 to 9. Id 0 is an
+// empty nest.
 enum HenSize { kBigHen = 0, kAverageHen = 1, kSmallHen = 2 };
 constexpr int kNestFirstHen[4] = {1, 4, 10, 7};   // each nest's big hen
 constexpr int NestHenId(int nest, int size) { return kNestFirstHen[nest] + size; }
+// A hen's size read back from its id, as every nest's ids run big, average, small. Id 0,
+// an empty nest, reads as small: where a nest is weighed, it counts as the weakest.
+constexpr HenSize HenSizeOf(int id) { return static_cast<HenSize>(((id - 1) % 3 + 3) % 3); }
 constexpr TSavedRange NestHenRange(int nest) {
   return {double(NestHenId(nest, kBigHen)), double(NestHenId(nest, kSmallHen))};
 }

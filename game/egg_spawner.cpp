@@ -14,11 +14,14 @@ namespace {
 
 // The career's kind strings by the hen in the nest.
 const char16_t* const kBaseSequences[4] = {
-    u"02020131345B",                  // small hen (id mod 3 = 0)
-    u"20213133146565659978AABBCC",    // big hen (id mod 3 = 1)
-    u"02020213131313134569ABC",       // average hen (id mod 3 = 2)
+    u"02020131345B",                  // small hen
+    u"20213133146565659978AABBCC",    // big hen
+    u"02020213131313134569ABC",       // average hen
     u"020202010B102010201",           // a nest's regular hen, whatever its id
 };
+// Where each hen size's string stands among them.
+constexpr int kSequenceOfSize[3] = {1, 2, 0};   // big, average, small
+constexpr int kRegularHenSequence = 3;
 
 // Extra kinds by grain and clover level 1 to 3.
 const char16_t* const kGrainStrings[3] = {u"2345", u"234556656A", u"2345566956AA"};
@@ -85,8 +88,8 @@ void TEggSpawner::Tick() {
 int TEggSpawner::PickKind(int gutter) {
   if (mode != PlayMode::kCareer) return DrawKind(classicLevels->KindSequence());
   const int nest = NestOf(gutter);
-  int index = 3;
-  if (catcher->regularHenFlags[nest] != 1) index = ((catcher->henIds[nest] % 3) + 3) % 3;
+  int index = kRegularHenSequence;
+  if (catcher->regularHenFlags[nest] != 1) index = kSequenceOfSize[HenSizeOf(catcher->henIds[nest])];
   const pf::Text s = baseSequences[index] + grainString + cloverString;
   int kind = DrawKind(s);
   if (kind == 11 && careerProgress->speedStep == 2) kind = 1;

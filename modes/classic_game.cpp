@@ -1,5 +1,8 @@
 #include "modes/classic_game.h"
 
+#include <algorithm>
+#include <array>
+
 #include "common/close_request.h"
 #include "common/fonts.h"
 #include "common/menu_button.h"
@@ -33,8 +36,15 @@ constexpr int kStartLives = 3;
 
 // The henhouse's own animations that both loops start, besides the nests' hens.
 constexpr int kSceneAnimations[] = {13, 14, 15, 16, 19};
-constexpr int kAverageHens[] = {2, 5, 8, 11};
-constexpr int kBigHens[] = {1, 4, 7, 10};
+
+// The hens of one size, one in each nest, in the order of their ids: the order their
+// animations start and draw their first waits in.
+std::array<int, 4> HensOfSize(HenSize size) {
+  std::array<int, 4> ids{};
+  for (int nest = 0; nest < 4; ++nest) ids[nest] = NestHenId(nest, size);
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
 
 // What both loops do before their first frame: music, the boy, the spawner in classic
 // mode and a level clock that never runs down (it is started but never ticked).
@@ -96,7 +106,7 @@ void RunClassic(int isNew) {
 
 int PlayClassicGame(int continuedFrom) {
   for (int id : kSceneAnimations) henHouseAnims->StartAnimation(id, 0);
-  for (int id : kAverageHens) henHouseAnims->StartAnimation(id, 0);
+  for (int id : HensOfSize(kAverageHen)) henHouseAnims->StartAnimation(id, 0);
   StartPlay();
   ShowReadyGoAndResume();
 
@@ -141,7 +151,7 @@ int PlayClassicGame(int continuedFrom) {
 }
 
 void PlayFreeEggs() {
-  for (int id : kBigHens) henHouseAnims->StartAnimation(id, 0);
+  for (int id : HensOfSize(kBigHen)) henHouseAnims->StartAnimation(id, 0);
   for (int id : kSceneAnimations) henHouseAnims->StartAnimation(id, 0);
   StartPlay();
   pf::set_image_font(font16);

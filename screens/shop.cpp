@@ -86,11 +86,7 @@ const int kWhiteHens[3] = {kBigWhiteHen, kAverageWhiteHen, kSmallWhiteHen};
 // A nest's grade: 1 big, 2 average, 3 small, 4 a regular hen (the higher, the weaker).
 int NestGrade(int nest) {
   if (catcher->regularHenFlags[nest]) return 4;
-  switch (catcher->henIds[nest] % 3) {
-    case 1: return 1;
-    case 2: return 2;
-    default: return 3;
-  }
+  return HenSizeOf(catcher->henIds[nest]) + 1;
 }
 
 // The size of the nest's own hen, -1 when the nest holds a regular hen or an id that is
@@ -225,23 +221,25 @@ int TShop::PickHenItem() {
   const int first = whiteSide ? 2 : 0;
   const int* hens = whiteSide ? kWhiteHens : kBrownHens;
   if (catcher->regularHenFlags[first] || catcher->regularHenFlags[first + 1]) return hens[kSmallHen];
-  if (catcher->henIds[first] % 3 == 0 || catcher->henIds[first + 1] % 3 == 0) return hens[kAverageHen];
+  if (HenSizeOf(catcher->henIds[first]) == kSmallHen || HenSizeOf(catcher->henIds[first + 1]) == kSmallHen) {
+    return hens[kAverageHen];
+  }
   return hens[kBigHen];
 }
 
 void TShop::BuyHen(int item) {
   if (item < kBigBrownHen || item > kSmallWhiteHen) return;
   henBought = 1;
-  const int kind = (item - 6) % 3;   // 1 big, 2 average, 0 small
+  const int bought = (item - kBigBrownHen) % 3;   // each side's items run big, average, small
   const int first = item >= kBigWhiteHen ? 2 : 0;
   // The weaker nest of the side; a tie goes to the second.
   const int nest = NestGrade(first) > NestGrade(first + 1) ? first : first + 1;
-  const int m = catcher->henIds[nest] % 3;
+  const HenSize held = HenSizeOf(catcher->henIds[nest]);
   const bool regular = catcher->regularHenFlags[nest] != 0;
   int size = -1;
-  if (kind == 0 && regular) size = kSmallHen;
-  else if (kind == 2 && m == 0) size = kAverageHen;
-  else if (kind == 1 && (m == 0 || m == 2)) size = kBigHen;
+  if (bought == kSmallHen && regular) size = kSmallHen;
+  else if (bought == kAverageHen && held == kSmallHen) size = kAverageHen;
+  else if (bought == kBigHen && (held == kSmallHen || held == kAverageHen)) size = kBigHen;
   if (size < 0) return;
   catcher->henIds[nest] = NestHenId(nest, size);
   catcher->regularHenFlags[nest] = 0;

@@ -321,13 +321,14 @@ int TStoryBook::HenLevel() {
   // Three passes, the best hen last; id 0 is an empty nest, not a small hen.
   int level = 0;
   for (int n = 0; n < 4; ++n) {
-    if (catcher->henIds[n] > 0 && catcher->henIds[n] % 3 == 0 && catcher->regularHenFlags[n] == 0) level = 1;
+    if (catcher->henIds[n] > 0 && HenSizeOf(catcher->henIds[n]) == kSmallHen && catcher->regularHenFlags[n] == 0)
+      level = 1;
   }
   for (int n = 0; n < 4; ++n) {
-    if (catcher->henIds[n] % 3 == 2) level = 2;
+    if (HenSizeOf(catcher->henIds[n]) == kAverageHen) level = 2;
   }
   for (int n = 0; n < 4; ++n) {
-    if (catcher->henIds[n] % 3 == 1) level = 3;
+    if (HenSizeOf(catcher->henIds[n]) == kBigHen) level = 3;
   }
   return level;
 }

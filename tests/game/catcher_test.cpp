@@ -529,6 +529,24 @@ TEST(Catcher, BlinksOnce1450MsAfterArriving) {
   }
 }
 
+// Every size of every nest's hen is read back from its id alone (the egg strings, the shop
+// and the story book weigh a nest by it); an empty nest reads as the weakest.
+TEST(Catcher, EachHensSizeReadsBackFromItsId) {
+  std::vector<int> ids;
+  for (int nest = 0; nest < 4; ++nest) {
+    for (HenSize size : {kBigHen, kAverageHen, kSmallHen}) {
+      SCOPED_TRACE("nest " + std::to_string(nest) + ", size " + std::to_string(size));
+      const int id = NestHenId(nest, size);
+      EXPECT_EQ(HenSizeOf(id), size);
+      EXPECT_TRUE(NestHenRange(nest).Holds(id));
+      ids.push_back(id);
+    }
+  }
+  std::sort(ids.begin(), ids.end());
+  for (size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(ids[i], int(i) + 1) << "the twelve hens have ids 1 to 12";
+  EXPECT_EQ(HenSizeOf(0), kSmallHen);
+}
+
 TEST(Catcher, SpeedFromTheBoosts) {
   struct Case {
     const char* name;
