@@ -11,9 +11,11 @@ FUZZ_SECONDS ?= 60
 SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: play test deps build build-asan fuzz asset-sheets bench clean
+.PHONY: play test deps configure build-game build build-asan fuzz asset-sheets bench clean
 
-play: build
+# Only what the player runs: the game with its generated pictures, sounds and data files,
+# and the converter; the tests and the benchmark wait for `make test` and `make bench`.
+play: build-game
 	cd $(BUILD_DIR)/dist && ./zelvora
 
 # The suite on the normal build, then again under the sanitizers with the fuzz corpus replayed.
@@ -24,8 +26,13 @@ test: build build-asan
 deps:
 	./scripts/install-deps.sh
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
+
+build-game: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target zelvora gfxconvert
+
+build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 build-asan: deps
