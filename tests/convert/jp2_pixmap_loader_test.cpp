@@ -266,8 +266,10 @@ std::array<int, 4> RgbaAt(const fixture::PngPixels& png, int x, int y) {
   return {r, g, b, a};
 }
 
-// One component as the reference tool writes it in PGX (a text header, then one byte a
-// sample at 8 bits), the plainest form it has.
+// One component as the reference tool writes it in PGX (a text header, then each sample
+// in one byte up to 8 bits, in two bytes, high byte first, up to 16), the plainest form it
+// has and one that keeps its samples at their own precision. Deeper samples are brought
+// to 8 bits as the converter does, by keeping the top 8.
 struct PgxPlane {
   int width = 0, height = 0;
   std::vector<uint8_t> samples;
@@ -280,10 +282,19 @@ bool ReadPgx(const fs::path& path, PgxPlane& plane) {
   const std::string header(bytes.begin(), end);
   char sign = 0;
   int prec = 0;
-  if (std::sscanf(header.c_str(), "PG ML %c %d %d %d", &sign, &prec, &plane.width, &plane.height) != 4 || prec > 8)
+  if (std::sscanf(header.c_str(), "PG ML %c %d %d %d", &sign, &prec, &plane.width, &plane.height) != 4 || prec > 16)
     return false;
-  plane.samples.assign(end + 1, bytes.end());
-  return plane.samples.size() == size_t(plane.width) * size_t(plane.height);
+  const size_t count = size_t(plane.width) * size_t(plane.height);
+  const size_t size = prec > 8 ? 2 : 1;
+  const size_t first = size_t(end - bytes.begin()) + 1;
+  if (bytes.size() - first != count * size) return false;
+  plane.samples.resize(count);
+  for (size_t i = 0; i < count; ++i) {
+    const uint8_t* at = bytes.data() + first + i * size;
+    const int v = size == 2 ? at[0] << 8 | at[1] : at[0];
+    plane.samples[i] = uint8_t(prec > 8 ? v >> (prec - 8) : v);
+  }
+  return true;
 }
 
 // OpenJPEG's own decoder tool is the reference: every pixel of these pictures, over each
