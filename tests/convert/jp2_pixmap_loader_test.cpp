@@ -63,6 +63,12 @@ Picture WithColourBox(Picture p, int method, int enumerated) {
   return p;
 }
 
+// The same picture through the irreversible coder, which leaves samples off their pattern.
+Picture Lossy(Picture p) {
+  p.lossyRatio = 6;
+  return p;
+}
+
 // Decodes through the platform stream, writes the PNG as the converter does, reads it back.
 fixture::PngPixels Convert(const fs::path& dir, const Picture& pic, std::string* error) {
   const fs::path in = dir / "in.jp2";
@@ -76,7 +82,7 @@ fixture::PngPixels Convert(const fs::path& dir, const Picture& pic, std::string*
   return fixture::ReadPng(out);
 }
 
-constexpr int kSRGB = 1, kGrey = 2;
+constexpr int kSRGB = 1, kGrey = 2, kSycc = 3;
 // Colour box methods and enumerated spaces as a JP2 file numbers them.
 constexpr int kIccBox = 2, kVendorBox = 4;
 constexpr int kEnumCmyk = 12, kEnumEsycc = 24;
@@ -298,16 +304,17 @@ bool ReadPgx(const fs::path& path, PgxPlane& plane) {
 }
 
 // OpenJPEG's own decoder tool is the reference: every pixel of these pictures, over each
-// component's whole range, comes out as it makes them. Its components are read as its
-// PNG writer reads them: grey, grey and alpha, RGB, RGBA. (Its sYCC differs by a step
-// of rounding, so sYCC is left to the test above; e-sYCC with signed chroma, which every
-// writer of the tool refuses or clips, to the test below.)
+// component's whole range, comes out as it makes them, deeper ones as its samples cut to
+// their top 8 bits. Its components are read as its PNG writer reads them: grey, grey and
+// alpha, RGB, RGBA. (e-sYCC with signed chroma, which every writer of the tool refuses or
+// clips, is left to the test below.)
 TEST(Jp2PixmapLoader, PicturesComeOutAsTheReferenceDecoderToolMakesThem) {
   ASSERT_EQ(std::system("command -v opj_decompress >/dev/null"), 0)
       << "opj_decompress (Debian's libopenjp2-tools, scripts/install-deps.sh) is needed";
   const Component c8{8};
   const Component a8{8, false, 1, 1, 1};
   const Component c12{12};
+  const Component sub2{8, false, 2, 2};
   struct Reference {
     const char* name;
     Picture picture;
@@ -326,6 +333,14 @@ TEST(Jp2PixmapLoader, PicturesComeOutAsTheReferenceDecoderToolMakesThem) {
       {"CMYK", WithColourBox(Make(Container::JP2, 0, 0, 31, 17, 0, {c8, c8, c8, c8}), 0, kEnumCmyk)},
       {"CMYK, 12 bits", WithColourBox(Make(Container::JP2, 0, 0, 31, 17, 0, {c12, c12, c12, c12}), 0, kEnumCmyk)},
       {"CMYK and alpha", WithColourBox(Make(Container::JP2, 0, 0, 31, 17, 0, {c8, c8, c8, c8, c8}), 0, kEnumCmyk)},
+      {"sYCC", Make(Container::JP2, 0, 0, 37, 23, kSycc, {c8, c8, c8})},
+      {"sYCC, lossy", Lossy(Make(Container::JP2, 0, 0, 37, 23, kSycc, {c8, c8, c8}))},
+      {"sYCC, 4:2:2", Make(Container::JP2, 0, 0, 37, 23, kSycc, {c8, {8, false, 2, 1}, {8, false, 2, 1}})},
+      {"sYCC, 4:2:0", Make(Container::JP2, 0, 0, 37, 23, kSycc, {c8, sub2, sub2})},
+      {"sYCC, 4:2:0 lossy", Lossy(Make(Container::JP2, 0, 0, 37, 23, kSycc, {c8, sub2, sub2}))},
+      {"sYCC, 12 bits", Make(Container::JP2, 0, 0, 37, 23, kSycc, {c12, c12, c12})},
+      {"sYCC, 12 bits lossy", Lossy(Make(Container::JP2, 0, 0, 37, 23, kSycc, {c12, c12, c12}))},
+      {"sYCC, 12 bits 4:2:0", Make(Container::JP2, 0, 0, 37, 23, kSycc, {c12, {12, false, 2, 2}, {12, false, 2, 2}})},
   };
   for (const Reference& k : cases) {
     SCOPED_TRACE(k.name);
