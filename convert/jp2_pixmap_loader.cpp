@@ -227,37 +227,52 @@ void SampleRow(const opj_image_t& image, uint32_t y, Plane& plane) {
   }
 }
 
-uint8_t ClampByte(double v) {
-  return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+// The pictures below come out as OpenJPEG's own decoder tool makes them, so each is worked
+// in its steps, its types and its order: a different order or a wider type moves a value
+// that lies near a half by one.
+
+// Chroma centred on 0: unsigned chroma on half the luminance's range, as the tool centres
+// it; signed chroma, moved up by half its own range when it was read, back where it was.
+float CentredChroma(const Plane& p, size_t x, int64_t lumaHalf) {
+  const int64_t centre = p.comp->sgnd ? int64_t{1} << (p.comp->prec - 1) : lumaHalf;
+  return static_cast<float>(static_cast<int64_t>(p.value[x]) - centre);
 }
 
-// sYCC (full-range YCbCr) to RGB, on 8-bit values.
-void SyccToRgb(std::vector<uint8_t>& y, std::vector<uint8_t>& cb, std::vector<uint8_t>& cr) {
-  for (size_t x = 0; x < y.size(); ++x) {
-    const double luma = y[x];
-    const double u = cb[x] - 128.0;
-    const double v = cr[x] - 128.0;
-    y[x] = ClampByte(luma + 1.402 * v);
-    cb[x] = ClampByte(luma - 0.344136 * u - 0.714136 * v);
-    cr[x] = ClampByte(luma + 1.772 * u);
+// sYCC (full-range luminance and chroma) to RGB at the luminance's precision, then to 8
+// bits. Each chroma term is worked in double from the single-precision chroma, cut toward
+// zero and added to the luminance; only the sum is held to the range. Rounding instead, or
+// working on values already cut to 8 bits, leaves most pixels of a picture one level off.
+// Sub-sampled chroma comes to each pixel from the sample that covers it, the pairs of
+// columns and rows the tool makes of a picture that starts on an even column and row.
+// (Starting on an odd one, the tool gives pixels of the first column or row, which no
+// chroma sample covers, a zero sample: a colour the picture does not hold. Here they take
+// the nearest sample.)
+void SyccToRgb(Plane& y, Plane& cb, Plane& cr) {
+  const uint32_t prec = y.comp->prec;
+  const int64_t half = int64_t{1} << (prec - 1);
+  const int64_t top = (int64_t{1} << prec) - 1;
+  const EightBits toByte(prec);
+  auto inRange = [top](int64_t v) { return static_cast<uint32_t>(std::clamp<int64_t>(v, 0, top)); };
+  for (size_t x = 0; x < y.row.size(); ++x) {
+    const int64_t l = y.value[x];
+    const float u = CentredChroma(cb, x, half);
+    const float v = CentredChroma(cr, x, half);
+    const int64_t r = l + static_cast<int64_t>(1.402 * v);
+    const int64_t g = l - static_cast<int64_t>(0.344 * u + 0.714 * v);
+    const int64_t b = l + static_cast<int64_t>(1.772 * u);
+    y.row[x] = toByte(inRange(r));
+    cb.row[x] = toByte(inRange(g));
+    cr.row[x] = toByte(inRange(b));
   }
 }
 
-// The pictures below come out as OpenJPEG's own decoder tool makes them, so both are
-// worked in its single-precision steps and in its order: a different order or a wider
-// type moves a value that lies near a half by one.
-
-// e-sYCC to RGB at the luminance's precision, then to 8 bits. Unsigned chroma is centred
-// on half the luminance's range; signed chroma is already centred.
+// e-sYCC to RGB at the luminance's precision, then to 8 bits, in the tool's single-precision
+// steps.
 void EsyccToRgb(Plane& y, Plane& cb, Plane& cr) {
   const uint32_t prec = y.comp->prec;
   const int64_t half = int64_t{1} << (prec - 1);
   const int64_t top = (int64_t{1} << prec) - 1;
   const float topF = static_cast<float>(top);
-  auto centred = [half](const Plane& p, size_t x) {
-    const int64_t centre = p.comp->sgnd ? int64_t{1} << (p.comp->prec - 1) : half;
-    return static_cast<float>(static_cast<int64_t>(p.value[x]) - centre);
-  };
   // Truncated toward zero and held to the range, as the tool does.
   auto toRange = [top, topF](float v) -> uint32_t {
     if (!(v > 0.0f)) return 0;
@@ -267,8 +282,8 @@ void EsyccToRgb(Plane& y, Plane& cb, Plane& cr) {
   const EightBits toByte(prec);
   for (size_t x = 0; x < y.row.size(); ++x) {
     const float l = static_cast<float>(y.value[x]);
-    const float u = centred(cb, x);
-    const float v = centred(cr, x);
+    const float u = CentredChroma(cb, x, half);
+    const float v = CentredChroma(cr, x, half);
     const float r = l - 0.0000368f * u + 1.40199f * v + 0.5f;
     const float g = 1.0003f * l - 0.344125f * u - 0.7141128f * v + 0.5f;
     const float b = 0.999823f * l + 1.77204f * u - 0.000008f * v + 0.5f;
@@ -368,7 +383,7 @@ pf::PixmapRef BuildPixmap(const opj_image_t& image) {
       conversion = image.color_space == OPJ_CLRSPC_SYCC ? Colours::Sycc : Colours::Esycc;
     }
   }
-  if (conversion == Colours::Esycc) {
+  if (conversion == Colours::Sycc || conversion == Colours::Esycc) {
     for (size_t i : ycc) planes[i].keepsPrecision = true;
   }
 
@@ -391,7 +406,7 @@ pf::PixmapRef BuildPixmap(const opj_image_t& image) {
   for (uint32_t y = 0; y < height; ++y) {
     for (Plane& p : planes) SampleRow(image, y, p);
     if (conversion == Colours::Sycc) {
-      SyccToRgb(planes[ycc[0]].row, planes[ycc[1]].row, planes[ycc[2]].row);
+      SyccToRgb(planes[ycc[0]], planes[ycc[1]], planes[ycc[2]]);
     } else if (conversion == Colours::Esycc) {
       EsyccToRgb(planes[ycc[0]], planes[ycc[1]], planes[ycc[2]]);
     } else if (conversion == Colours::Cmyk) {

@@ -63,6 +63,12 @@ Picture WithColourBox(Picture p, int method, int enumerated) {
   return p;
 }
 
+// The same picture through the irreversible coder, which leaves samples off their pattern.
+Picture Lossy(Picture p) {
+  p.lossyRatio = 6;
+  return p;
+}
+
 // Decodes through the platform stream, writes the PNG as the converter does, reads it back.
 fixture::PngPixels Convert(const fs::path& dir, const Picture& pic, std::string* error) {
   const fs::path in = dir / "in.jp2";
@@ -76,7 +82,7 @@ fixture::PngPixels Convert(const fs::path& dir, const Picture& pic, std::string*
   return fixture::ReadPng(out);
 }
 
-constexpr int kSRGB = 1, kGrey = 2;
+constexpr int kSRGB = 1, kGrey = 2, kSycc = 3;
 // Colour box methods and enumerated spaces as a JP2 file numbers them.
 constexpr int kIccBox = 2, kVendorBox = 4;
 constexpr int kEnumCmyk = 12, kEnumEsycc = 24;
@@ -266,8 +272,10 @@ std::array<int, 4> RgbaAt(const fixture::PngPixels& png, int x, int y) {
   return {r, g, b, a};
 }
 
-// One component as the reference tool writes it in PGX (a text header, then one byte a
-// sample at 8 bits), the plainest form it has.
+// One component as the reference tool writes it in PGX (a text header, then each sample
+// in one byte up to 8 bits, in two bytes, high byte first, up to 16), the plainest form it
+// has and one that keeps its samples at their own precision. Deeper samples are brought
+// to 8 bits as the converter does, by keeping the top 8.
 struct PgxPlane {
   int width = 0, height = 0;
   std::vector<uint8_t> samples;
@@ -280,23 +288,33 @@ bool ReadPgx(const fs::path& path, PgxPlane& plane) {
   const std::string header(bytes.begin(), end);
   char sign = 0;
   int prec = 0;
-  if (std::sscanf(header.c_str(), "PG ML %c %d %d %d", &sign, &prec, &plane.width, &plane.height) != 4 || prec > 8)
+  if (std::sscanf(header.c_str(), "PG ML %c %d %d %d", &sign, &prec, &plane.width, &plane.height) != 4 || prec > 16)
     return false;
-  plane.samples.assign(end + 1, bytes.end());
-  return plane.samples.size() == size_t(plane.width) * size_t(plane.height);
+  const size_t count = size_t(plane.width) * size_t(plane.height);
+  const size_t size = prec > 8 ? 2 : 1;
+  const size_t first = size_t(end - bytes.begin()) + 1;
+  if (bytes.size() - first != count * size) return false;
+  plane.samples.resize(count);
+  for (size_t i = 0; i < count; ++i) {
+    const uint8_t* at = bytes.data() + first + i * size;
+    const int v = size == 2 ? at[0] << 8 | at[1] : at[0];
+    plane.samples[i] = uint8_t(prec > 8 ? v >> (prec - 8) : v);
+  }
+  return true;
 }
 
 // OpenJPEG's own decoder tool is the reference: every pixel of these pictures, over each
-// component's whole range, comes out as it makes them. Its components are read as its
-// PNG writer reads them: grey, grey and alpha, RGB, RGBA. (Its sYCC differs by a step
-// of rounding, so sYCC is left to the test above; e-sYCC with signed chroma, which every
-// writer of the tool refuses or clips, to the test below.)
+// component's whole range, comes out as it makes them, deeper ones as its samples cut to
+// their top 8 bits. Its components are read as its PNG writer reads them: grey, grey and
+// alpha, RGB, RGBA. (e-sYCC with signed chroma, which every writer of the tool refuses or
+// clips, is left to the test below.)
 TEST(Jp2PixmapLoader, PicturesComeOutAsTheReferenceDecoderToolMakesThem) {
   ASSERT_EQ(std::system("command -v opj_decompress >/dev/null"), 0)
       << "opj_decompress (Debian's libopenjp2-tools, scripts/install-deps.sh) is needed";
   const Component c8{8};
   const Component a8{8, false, 1, 1, 1};
   const Component c12{12};
+  const Component sub2{8, false, 2, 2};
   struct Reference {
     const char* name;
     Picture picture;
@@ -315,6 +333,14 @@ TEST(Jp2PixmapLoader, PicturesComeOutAsTheReferenceDecoderToolMakesThem) {
       {"CMYK", WithColourBox(Make(Container::JP2, 0, 0, 31, 17, 0, {c8, c8, c8, c8}), 0, kEnumCmyk)},
       {"CMYK, 12 bits", WithColourBox(Make(Container::JP2, 0, 0, 31, 17, 0, {c12, c12, c12, c12}), 0, kEnumCmyk)},
       {"CMYK and alpha", WithColourBox(Make(Container::JP2, 0, 0, 31, 17, 0, {c8, c8, c8, c8, c8}), 0, kEnumCmyk)},
+      {"sYCC", Make(Container::JP2, 0, 0, 37, 23, kSycc, {c8, c8, c8})},
+      {"sYCC, lossy", Lossy(Make(Container::JP2, 0, 0, 37, 23, kSycc, {c8, c8, c8}))},
+      {"sYCC, 4:2:2", Make(Container::JP2, 0, 0, 37, 23, kSycc, {c8, {8, false, 2, 1}, {8, false, 2, 1}})},
+      {"sYCC, 4:2:0", Make(Container::JP2, 0, 0, 37, 23, kSycc, {c8, sub2, sub2})},
+      {"sYCC, 4:2:0 lossy", Lossy(Make(Container::JP2, 0, 0, 37, 23, kSycc, {c8, sub2, sub2}))},
+      {"sYCC, 12 bits", Make(Container::JP2, 0, 0, 37, 23, kSycc, {c12, c12, c12})},
+      {"sYCC, 12 bits lossy", Lossy(Make(Container::JP2, 0, 0, 37, 23, kSycc, {c12, c12, c12}))},
+      {"sYCC, 12 bits 4:2:0", Make(Container::JP2, 0, 0, 37, 23, kSycc, {c12, {12, false, 2, 2}, {12, false, 2, 2}})},
   };
   for (const Reference& k : cases) {
     SCOPED_TRACE(k.name);
