@@ -178,7 +178,9 @@ class HeadlessBackend : public internal::Backend {
     if (g) g->destroy_canvas();
   }
 
-  SDL_Renderer* renderer() override { return g ? g->renderer : nullptr; }
+  // Without a renderer every draw returns at once (platform/gfx), while the canvas stays
+  // open for the game.
+  SDL_Renderer* renderer() override { return g && g->cfg.compose_frames ? g->renderer : nullptr; }
 
   void frame_done(int) override {
     if (!g) return;
@@ -342,7 +344,7 @@ const std::vector<std::string>& load_log() {
 }
 
 PixmapRef canvas() {
-  if (!g || !g->surface) return nullptr;
+  if (!g || !g->surface || !g->cfg.compose_frames) return nullptr;
   SDL_RenderFlush(g->renderer);
   auto pm = std::make_shared<Pixmap>();
   pm->width = g->surface->w;
