@@ -65,6 +65,11 @@ struct Config {
   // For a run whose frames nothing looks at (the career fuzz target's), where composing
   // them would take most of its time; the game runs the same either way.
   bool compose_frames = true;
+  // On: each picture file is read once, and its later loads get a copy of what was made
+  // from it, the same pixels. For a run that opens the same screens over and over (the
+  // career fuzz target's inputs), where loading their pictures anew each time would take
+  // most of its time; the files must not change during the run.
+  bool keep_pictures = false;
 };
 
 struct SoundEvent {

@@ -304,6 +304,7 @@ void install(const Config& cfg) {
   }
   internal::set_clock_source(g);
   internal::set_recorder(g);
+  internal::gfx_keep_loaded_pictures(cfg.keep_pictures);
 }
 
 void uninstall() {
@@ -312,6 +313,7 @@ void uninstall() {
   if (b && b->headless()) internal::set_backend(nullptr);
   internal::set_clock_source(nullptr);
   internal::set_recorder(nullptr);
+  internal::gfx_keep_loaded_pictures(false);
   delete g;
   g = nullptr;
 }
