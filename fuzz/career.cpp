@@ -47,6 +47,11 @@ bool Compared(const std::string& line) {
   return true;
 }
 
+// The frame the current input started in, for the watch on a screen that never ends.
+int inputStart = 0;
+// The scripted player, made with the game.
+test::CareerPlayer* player = nullptr;
+
 // Every input starts as a program just started would, whatever the one before left.
 void StartAfresh() {
   pf::seed_random(1);
@@ -60,18 +65,23 @@ void StartAfresh() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+// The game is started here, before libFuzzer times any input: loading every picture takes
+// seconds under the sanitizers, and more than an input's time limit on a busy machine.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::StartPlayingGame();
-  static int inputStart = 0;
-  static test::CareerPlayer player("", kScreens);
-  static const bool watched = (pf::headless::on_flip([](int frame) {
-                                 if (frame - inputStart > kFramesPerInput) Fail("a screen never ended");
-                               }),
-                               true);
-  (void)watched;
+  static test::CareerPlayer careerPlayer("", kScreens);
+  player = &careerPlayer;
+  pf::headless::on_flip([](int frame) {
+    if (frame - inputStart > kFramesPerInput) Fail("a screen never ended");
+  });
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const fuzz::InPlayingGame inGame;
   inputStart = pf::headless::frame();
-  player.road.clear();
-  player.fileAtStop.clear();
+  player->road.clear();
+  player->fileAtStop.clear();
   StartAfresh();
 
   const std::string path = "data/profil1.dat";
@@ -82,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const pf::Text name = profile->playerNames->value_at(0);
   if (profile->LoadProfile(name) == 0) return 0;
   RunCareer(0);
-  player.Idle();
+  player->Idle();
 
   const std::string written = test::read_all(path);
   if (written == input) return 0;   // no checkpoint came

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 namespace fuzz {
@@ -13,9 +14,23 @@ namespace fuzz {
 void StartGame();
 
 // The game up to its start screen on the built pictures and sounds, made on first use and
-// kept for every later input, for a target that runs the game's screens; the working
-// folder is the game folder. Aborts when the built assets are missing.
+// kept for every later input, for a target that runs the game's screens. The working
+// folder stays the fuzzer's own, where it reads its inputs and writes what it finds; an
+// input runs in the game folder through InPlayingGame. Aborts when the built assets are
+// missing.
 void StartPlayingGame();
+
+// While it lives, the working folder is the playing game's folder.
+class InPlayingGame {
+ public:
+  InPlayingGame();
+  ~InPlayingGame();
+  InPlayingGame(const InPlayingGame&) = delete;
+  InPlayingGame& operator=(const InPlayingGame&) = delete;
+
+ private:
+  std::filesystem::path previous_;
+};
 
 // Writes the bytes to `relative` below the game folder.
 void WriteFile(const std::string& relative, const uint8_t* data, size_t size);

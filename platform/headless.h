@@ -61,6 +61,15 @@ struct Config {
   // program run from a script writes its trace instead and keeps no logs, so that its
   // memory stays flat however long it runs.
   bool keep_logs = true;
+  // Off: nothing is drawn into the canvas, and canvas() and screenshots have none to give.
+  // For a run whose frames nothing looks at (the career fuzz target's), where composing
+  // them would take most of its time; the game runs the same either way.
+  bool compose_frames = true;
+  // On: each picture file is read once, and its later loads get a copy of what was made
+  // from it, the same pixels. For a run that opens the same screens over and over (the
+  // career fuzz target's inputs), where loading their pictures anew each time would take
+  // most of its time; the files must not change during the run.
+  bool keep_pictures = false;
 };
 
 struct SoundEvent {
@@ -83,7 +92,7 @@ void on_flip(std::function<void(int frame)> fn);   // called at each flip, befor
 const std::vector<SoundEvent>& sound_log();
 void clear_sound_log();
 const std::vector<std::string>& load_log();    // every image/sound/font path loaded, in order
-PixmapRef canvas();                            // a copy of the canvas as RGBA8888
+PixmapRef canvas();                            // a copy of the canvas as RGBA8888; null when not composed
 bool save_screenshot(const std::string& path);
 void set_modes(const std::vector<Mode>& modes);
 void set_clock(int ms);

@@ -178,7 +178,9 @@ class HeadlessBackend : public internal::Backend {
     if (g) g->destroy_canvas();
   }
 
-  SDL_Renderer* renderer() override { return g ? g->renderer : nullptr; }
+  // Without a renderer every draw returns at once (platform/gfx), while the canvas stays
+  // open for the game.
+  SDL_Renderer* renderer() override { return g && g->cfg.compose_frames ? g->renderer : nullptr; }
 
   void frame_done(int) override {
     if (!g) return;
@@ -302,6 +304,7 @@ void install(const Config& cfg) {
   }
   internal::set_clock_source(g);
   internal::set_recorder(g);
+  internal::gfx_keep_loaded_pictures(cfg.keep_pictures);
 }
 
 void uninstall() {
@@ -310,6 +313,7 @@ void uninstall() {
   if (b && b->headless()) internal::set_backend(nullptr);
   internal::set_clock_source(nullptr);
   internal::set_recorder(nullptr);
+  internal::gfx_keep_loaded_pictures(false);
   delete g;
   g = nullptr;
 }
@@ -342,7 +346,7 @@ const std::vector<std::string>& load_log() {
 }
 
 PixmapRef canvas() {
-  if (!g || !g->surface) return nullptr;
+  if (!g || !g->surface || !g->cfg.compose_frames) return nullptr;
   SDL_RenderFlush(g->renderer);
   auto pm = std::make_shared<Pixmap>();
   pm->width = g->surface->w;

@@ -75,9 +75,10 @@ class Picture {
 };
 
 // One frame of an image: its mip levels (level 0 is the picture itself) and the
-// collision mask (1 where alpha >= 128), row by row.
+// collision mask (1 where alpha >= 128), row by row. Copies of a kept image share the
+// pictures (internal::gfx_keep_loaded_pictures).
 struct Cell {
-  std::vector<std::unique_ptr<Picture>> levels;
+  std::vector<std::shared_ptr<Picture>> levels;
   std::vector<uint8_t> solid;
 };
 

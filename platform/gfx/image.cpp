@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 #include <deque>
+#include <map>
+#include <string>
 #include "platform/gfx/gfx_internal.h"
 #include "platform/internal/hooks.h"
 
@@ -101,23 +103,28 @@ Cell make_cell(PixmapRef rgba, int flags) {
   }
   bool linear = flags & IMG_FILTERED;
   if (linear) bleed_colour(*rgba);
-  cell.levels.push_back(std::make_unique<Picture>(rgba, linear));
+  cell.levels.push_back(std::make_shared<Picture>(rgba, linear));
   if (flags & IMG_MIPMAPPED) {
     while (cell.levels.back()->width() > 1 || cell.levels.back()->height() > 1) {
       PixmapRef next = half_size(*cell.levels.back()->pixels());
       if (linear) bleed_colour(*next);
-      cell.levels.push_back(std::make_unique<Picture>(next, linear));
+      cell.levels.push_back(std::make_shared<Picture>(next, linear));
     }
   }
   return cell;
+}
+
+// The flags a load goes by: automatic ones resolved, unknown bits dropped.
+int load_flags(int flags) {
+  if (flags == IMG_AUTO) flags = automatic_image_flags();
+  return flags & (IMG_MASKED | IMG_FILTERED | IMG_MIPMAPPED);
 }
 
 // The shared path of every load: `src` in any format, cut into `count` cells of
 // cellW x cellH from cell `first`.
 ImageRef build_image(const PixmapRef& src, int cellW, int cellH, int first, int count, int flags,
                      const std::string& name) {
-  if (flags == IMG_AUTO) flags = automatic_image_flags();
-  flags &= IMG_MASKED | IMG_FILTERED | IMG_MIPMAPPED;
+  flags = load_flags(flags);
   // Always a private copy: masking and bleeding change it, the source stays as loaded.
   PixmapRef rgba = src->format == PF_RGBA8888 ? std::make_shared<Pixmap>(*src) : convert_pixmap(src, PF_RGBA8888);
   if (!rgba) return nullptr;
@@ -149,14 +156,50 @@ ImageRef build_image(const PixmapRef& src, int cellW, int cellH, int first, int 
   return img;
 }
 
+// Everything a load builds its image from: the file, the cells cut from it, the flags, and
+// the mask colour where they mask.
+struct LoadKey {
+  std::string name;
+  bool whole;
+  int cellW, cellH, first, count, flags;
+  int mask_r, mask_g, mask_b;
+  auto operator<=>(const LoadKey&) const = default;
+};
+
+// The images kept while keeping is on, as they were built.
+bool keeping = false;
+std::map<LoadKey, Image>& kept() {
+  static auto* images = new std::map<LoadKey, Image>;   // never destroyed, like the pictures' registry
+  return *images;
+}
+
+// A copy of the kept image, with the handle a fresh load would give it; null when none is kept.
+ImageRef copy_of_kept(const LoadKey& key) {
+  auto it = kept().find(key);
+  if (it == kept().end()) return nullptr;
+  auto img = std::make_shared<Image>(it->second);
+  img->handle_x = 0;
+  img->handle_y = 0;
+  if (state().auto_mid) mid_handle_image(img);
+  return img;
+}
+
 // The whole picture as one cell, or cells of cellW x cellH.
 ImageRef load_cells(const Text& path, bool whole, int cellW, int cellH, int first, int count, int flags) {
   std::string name = text_to_utf8(path);
-  PixmapRef pm = load_pixmap(path);
-  ImageRef img;
-  if (pm && pm->width > 0 && pm->height > 0) {
-    if (whole) img = build_image(pm, pm->width, pm->height, 0, 1, flags, name);
-    else if (cellW > 0 && cellH > 0 && count > 0 && first >= 0) img = build_image(pm, cellW, cellH, first, count, flags, name);
+  const DrawState& st = state();
+  const int used = load_flags(flags);
+  const bool masked = used & IMG_MASKED;
+  const LoadKey key{name, whole, cellW, cellH, first, count, used,
+                    masked ? st.mask_r : 0, masked ? st.mask_g : 0, masked ? st.mask_b : 0};
+  ImageRef img = keeping ? copy_of_kept(key) : nullptr;
+  if (!img) {
+    PixmapRef pm = load_pixmap(path);
+    if (pm && pm->width > 0 && pm->height > 0) {
+      if (whole) img = build_image(pm, pm->width, pm->height, 0, 1, flags, name);
+      else if (cellW > 0 && cellH > 0 && count > 0 && first >= 0) img = build_image(pm, cellW, cellH, first, count, flags, name);
+    }
+    if (img && keeping) kept().emplace(key, *img);
   }
   internal::note_load(name, img != nullptr);
   if (!img) internal::warn_once("load:" + name, "cannot load image " + name);
@@ -173,6 +216,15 @@ int mip_level(double sx, double sy, int count) {
 }
 
 }  // namespace pf::gfx
+
+namespace pf::internal {
+
+void gfx_keep_loaded_pictures(bool on) {
+  gfx::keeping = on;
+  if (!on) gfx::kept().clear();
+}
+
+}  // namespace pf::internal
 
 namespace pf {
 

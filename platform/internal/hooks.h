@@ -17,6 +17,11 @@ bool graphics_were_opened();   // automatic image flags are 3 once this is true
 // close_graphics before the renderer is destroyed.
 void gfx_reset_state_on_open();
 void gfx_forget_textures();
+// Drawing module: while on, each image loaded from a file is kept, and a later load of the
+// same file with the same cells, flags and mask colour gets a copy of it (the same
+// pictures) instead of reading and preparing the file again; off drops what was kept. The
+// headless backend sets it from its configuration (pf::headless::Config::keep_pictures).
+void gfx_keep_loaded_pictures(bool on);
 
 // Recorder: the headless backend installs one to log loads, sounds and the program's end
 // (its trace and its test queries); without one nothing is recorded. The services report

@@ -183,4 +183,49 @@ TEST(DamagedCareer, EachDamagedFileContinuesToItsNextCheckpoint) {
   }
 }
 
+// The career fuzz target runs the game with its frames not composed and its pictures kept
+// across loads (fuzz/fuzz_game.cpp), for speed: there the same files, continued through
+// the map, the day, "Hit the target" and the shop twice over (the second time on kept
+// pictures), must go the same way, frame for frame, as in a run of the usual kind.
+TEST(DamagedCareer, ARunThatComposesNoFramesAndKeepsItsPicturesPlaysTheSame) {
+  const std::vector<std::vector<std::string>> changes = {
+      {"karieraEtap=3", "karieraOstatniPodetap=1", "karieraIloscZyc=0", "extraTime=45"},
+      {"karieraEtap=2", "karieraOstatniPodetap=3", "karieraCzas=0"},
+  };
+  // Everything a run shows of itself: each file's road, the frame it ended in and the file
+  // it left (but for its date), then the sounds by frame and time, and the files loaded.
+  auto play = [&](bool lighter) {
+    pf::headless::Config cfg = Limited();
+    cfg.compose_frames = !lighter;
+    cfg.keep_pictures = lighter;
+    test::HeadlessGame game(test::kStartScreen, test::kRealAssets, cfg);
+    std::vector<std::string> seen;
+    if (!game.has_assets()) return seen;
+    for (int pass = 0; pass < 2; ++pass) {
+      for (const std::vector<std::string>& change : changes) {
+        std::vector<std::string> lines = kSoundCareer;
+        lines.insert(lines.end(), change.begin(), change.end());
+        game.write_file("data/profil1.dat", Scrambled(lines));
+        if (profile->LoadProfile(u"Tess") != 1) return std::vector<std::string>{"Tess does not load"};
+        pf::seed_random(7);
+        test::CareerPlayer player("", 3);
+        RunCareer(0);
+        seen.push_back(Joined(player.road) + " ending in frame " + std::to_string(pf::headless::frame()));
+        for (const std::string& line : test::PlainLines(player.fileAtStop)) {
+          if (line.rfind("dataZapisu=", 0) != 0) seen.push_back(line);
+        }
+      }
+    }
+    for (const pf::headless::SoundEvent& e : pf::headless::sound_log()) {
+      seen.push_back(std::to_string(e.frame) + " " + std::to_string(e.ms) + " " + e.what + " " + e.path + " " +
+                     std::to_string(e.volume) + " " + std::to_string(e.rate));
+    }
+    seen.insert(seen.end(), pf::headless::load_log().begin(), pf::headless::load_log().end());
+    return seen;
+  };
+  const std::vector<std::string> usual = play(false);
+  if (usual.empty()) GTEST_SKIP() << "the generated pictures and sounds are needed";
+  EXPECT_EQ(play(true), usual);
+}
+
 }  // namespace

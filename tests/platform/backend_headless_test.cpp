@@ -198,6 +198,24 @@ TEST(HeadlessRun, ScreenshotsHoldTheCanvasOfTheirFrame) {
   EXPECT_EQ(test::pixel_at(rgba, 400, 300), (test::Rgba{200, 100, 50, 255}));
 }
 
+// A run that composes no frames has no canvas to give: its screenshots fail and say so,
+// instead of showing a canvas nothing was drawn into, while its frames and clock go on.
+TEST(HeadlessRun, WithoutComposedFramesScreenshotsFail) {
+  Config cfg;
+  cfg.compose_frames = false;
+  cfg.trace_path = "trace.txt";
+  cfg.script.at(1).shot("one.png");
+  HeadlessSession s(cfg);
+  EXPECT_TRUE(pf::graphics_open());
+  EXPECT_EQ(pf::internal::canvas_renderer(), nullptr) << "draws return at once";
+  int start = pf::elapsed_millis();
+  flip(2);
+  EXPECT_EQ(pf::headless::frame(), 2);
+  EXPECT_EQ(pf::elapsed_millis() - start, 33);
+  EXPECT_EQ(pf::headless::canvas(), nullptr);
+  EXPECT_EQ(read_all(s.folder() + "/trace.txt"), "1 shot-failed one.png\n");
+}
+
 TEST(HeadlessRun, FrameLimitEndsARunawayLoop) {
   struct Case {
     const char* name;

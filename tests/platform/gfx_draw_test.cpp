@@ -1,7 +1,10 @@
 // Drawing into the headless canvas: blend modes, transforms about the handle, mirrored
-// images, masked and automatic loads, cells, mip levels, and images kept across a reopen.
+// images, masked and automatic loads, cells, mip levels, images kept across a reopen, and
+// pictures kept across loads.
 #include <gtest/gtest.h>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include "platform/draw.h"
 #include "platform/frame.h"
 #include "platform/internal/hooks.h"
@@ -328,6 +331,69 @@ TEST_F(Drawing, MaskedLoadsMakeTheMaskColourTransparent) {
     for (int x = 0; x < 3; ++x) EXPECT_TRUE(near(canvas_pixel(10 + x, 10), c.expected[x])) << c.name << ", pixel " << x;
   }
   EXPECT_EQ(pf::image_pixmap(pf::load_image(u"pic.png", 1))->format, pf::PF_RGB888) << "kept as loaded";
+}
+
+// A run that keeps its pictures reads each file once per way of loading it: a later load
+// the same way gets the first one's pixels, even after the file changed, as an image of its
+// own; a load another way reads the file as it is now.
+// A run ends its pictures: the next one, in a folder of its own, reads its own files.
+TEST(DrawingKeptPictures, ALoadTheSameWayCopiesTheFirstAnotherWayReadsTheFile) {
+  pf::headless::Config cfg;
+  cfg.keep_pictures = true;
+  auto session = std::make_unique<test::HeadlessSession>(cfg);
+  ASSERT_EQ(pf::save_png(pf::convert_pixmap(pattern_pixmap({"KRG#"}), pf::PF_RGB888), u"pic.png", 6), 1);
+  pf::set_mask_color(0, 0, 0);
+  pf::auto_mid_handle(true);
+  pf::ImageRef first = pf::load_image(u"pic.png", pf::IMG_MASKED);
+  pf::auto_mid_handle(false);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(pf::image_handle_x(first), 2);
+  pf::set_image_handle(first, 3, 0);
+  ASSERT_EQ(pf::save_png(pf::convert_pixmap(pattern_pixmap({"BBBB"}), pf::PF_RGB888), u"pic.png", 6), 1);
+
+  const Rgba red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, white{255, 255, 255, 255};
+  struct Case {
+    const char* name;
+    Rgba mask;
+    bool centred;   // loaded with a centre handle
+    std::function<pf::ImageRef()> load;
+    Rgba expected[4];
+    double handleX;
+  };
+  const Case cases[] = {
+      {"the same way: the first picture", {0, 0, 0, 0}, false, [] { return pf::load_image(u"pic.png", pf::IMG_MASKED); },
+       {kBackground, red, green, white}, 0},
+      {"the same way with a centre handle", {0, 0, 0, 0}, true, [] { return pf::load_image(u"pic.png", pf::IMG_MASKED); },
+       {kBackground, red, green, white}, 2},
+      {"other flags", {0, 0, 0, 0}, false, [] { return pf::load_image(u"pic.png", 0); }, {blue, blue, blue, blue}, 0},
+      {"another mask colour", {255, 0, 0, 0}, false, [] { return pf::load_image(u"pic.png", pf::IMG_MASKED); },
+       {blue, blue, blue, blue}, 0},
+      {"in cells", {0, 0, 0, 0}, false, [] { return pf::load_anim_image(u"pic.png", 4, 1, 0, 1, pf::IMG_MASKED); },
+       {blue, blue, blue, blue}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pf::set_mask_color(c.mask.r, c.mask.g, c.mask.b);
+    pf::auto_mid_handle(c.centred);
+    pf::ImageRef img = c.load();
+    pf::auto_mid_handle(false);
+    ASSERT_NE(img, nullptr);
+    EXPECT_NE(img, first);
+    EXPECT_EQ(pf::image_handle_x(img), c.handleX) << "the handle a fresh load gives";
+    clear_to(kBackground);
+    pf::draw_image(img, 10 + pf::image_handle_x(img), 10);
+    for (int x = 0; x < 4; ++x) EXPECT_TRUE(near(canvas_pixel(10 + x, 10), c.expected[x])) << "pixel " << x;
+  }
+  EXPECT_EQ(pf::image_handle_x(first), 3) << "the first image keeps its own handle";
+  EXPECT_EQ(pf::headless::load_log().size(), 6u) << "every load is reported, kept or not";
+
+  session.reset();
+  session = std::make_unique<test::HeadlessSession>(cfg);
+  ASSERT_EQ(pf::save_png(pattern_pixmap({"RRRR"}), u"pic.png", 6), 1);
+  pf::set_mask_color(0, 0, 0);
+  clear_to(kBackground);
+  pf::draw_image(pf::load_image(u"pic.png", pf::IMG_MASKED), 10, 10);
+  EXPECT_TRUE(near(canvas_pixel(10, 10), red)) << "the next run's own file";
 }
 
 TEST(DrawingAutomaticFlags, NoneBeforeGraphicsWereFirstOpenedMaskedAndFilteredAfter) {
