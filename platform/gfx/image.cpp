@@ -120,6 +120,14 @@ int load_flags(int flags) {
   return flags & (IMG_MASKED | IMG_FILTERED | IMG_MIPMAPPED);
 }
 
+// The handle every new image starts with: its top-left corner, or its middle while loads
+// take automatic mid-handles.
+void set_fresh_handle(const ImageRef& img) {
+  img->handle_x = 0;
+  img->handle_y = 0;
+  if (state().auto_mid) mid_handle_image(img);
+}
+
 // The shared path of every load: `src` in any format, cut into `count` cells of
 // cellW x cellH from cell `first`.
 ImageRef build_image(const PixmapRef& src, int cellW, int cellH, int first, int count, int flags,
@@ -152,7 +160,7 @@ ImageRef build_image(const PixmapRef& src, int cellW, int cellH, int first, int 
   if (missing) {
     internal::warn_once("cells:" + name, "image " + name + ": some cells lie outside the picture and stay transparent");
   }
-  if (st.auto_mid) mid_handle_image(img);
+  set_fresh_handle(img);
   return img;
 }
 
@@ -178,9 +186,7 @@ ImageRef copy_of_kept(const LoadKey& key) {
   auto it = kept().find(key);
   if (it == kept().end()) return nullptr;
   auto img = std::make_shared<Image>(it->second);
-  img->handle_x = 0;
-  img->handle_y = 0;
-  if (state().auto_mid) mid_handle_image(img);
+  set_fresh_handle(img);
   return img;
 }
 
